@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Fails when a tracked C++ file differs from what clang-format makes of it (.clang-format).
+#   scripts/check-format.sh [--fix]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+if [ "${1:-}" = "--fix" ]; then
+  clang-format -i "${files[@]}"
+  exit 0
+fi
+bad=()
+for f in "${files[@]}"; do
+  clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || bad+=("$f")
+done
+if [ ${#bad[@]} -gt 0 ]; then
+  printf 'not formatted (scripts/check-format.sh --fix):\n' >&2
+  printf '  %s\n' "${bad[@]}" >&2
+  exit 1
+fi
+echo "formatting: ${#files[@]} files clean"
