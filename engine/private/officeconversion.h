@@ -25,6 +25,21 @@ QString profileRoot();
 // written beside documents.
 bool prepareProfile(const QString &profile);
 
+#ifdef Q_OS_UNIX
+// Office processes outlive a program killed outright: they run in process groups of their own,
+// and the suite's launcher starts the real office as its own child. Called in a child between
+// fork and exec, right after setsid(), with what groupGuard() gave before the fork: leaves a
+// watcher in the child's group that kills the whole group once this program is gone, however it
+// ended. Async-signal-safe.
+int groupGuard();
+void guardGroupAfterFork(int guard);
+// The temporary folder an office process of the given profile is given (its own files, which
+// the office leaves behind when it is killed), emptied now; its profile must be held.
+QString freshTemporaryFolder(const QString &profile);
+#endif
+// Removes work folders of conversions whose program is gone (killed mid-way).
+void sweepAbandonedWork();
+
 // What one conversion came to.
 enum class Result { Done, Unreadable, TimedOut, Crashed, Cancelled, Unavailable };
 // Converts source into the PDF file pdf with `soffice --convert-to pdf` in a profile of its own.
