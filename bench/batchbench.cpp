@@ -168,6 +168,12 @@ TaskRequest baseRequest(int type)
     return request;
 }
 
+bool runTool(int type, const TaskRequest &request)
+{
+    JobContext job(request.taskId);
+    return Inkwell::CreateTool(type)->execute(request, job);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -194,7 +200,7 @@ int main(int argc, char **argv)
         TaskRequest r = baseRequest(TaskType::Merge);
         r.outputPath = args[1];
         r.inputFiles = args.mid(2);
-        ok = Inkwell::CreateTool(TaskType::Merge)->execute(r);
+        ok = runTool(TaskType::Merge, r);
     } else if (command == u"encrypt"_s || command == u"decrypt"_s) {
         const int type = command == u"encrypt"_s ? TaskType::Encrypt : TaskType::Decrypt;
         TaskRequest r = baseRequest(type);
@@ -202,7 +208,7 @@ int main(int argc, char **argv)
         r.inputFiles = {args[1]};
         r.outputPath = args[2];
         r.options = {{u"password"_s, args.value(3)}, {u"saveOption"_s, 1}};
-        ok = Inkwell::CreateTool(type)->execute(r);
+        ok = runTool(type, r);
     } else if (command == u"compress"_s) {
         TaskRequest r = baseRequest(TaskType::Compress);
         r.inputFile = args[1];
@@ -214,7 +220,7 @@ int main(int argc, char **argv)
         r.inputFiles = {args[1]};
         r.outputPath = args[2];
         r.options = {{u"format"_s, args.value(3).toInt()}, {u"saveAsSeparateFiles"_s, false}};
-        ok = Inkwell::CreateTool(TaskType::PdfToImage)->execute(r);
+        ok = runTool(TaskType::PdfToImage, r);
     } else {
         std::fprintf(stderr, "unknown command\n");
         return 2;

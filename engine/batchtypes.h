@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class JobContext;
+
 // Why a batch job failed; the task centre turns it into a text for the user.
 enum class BatchFailure : int {
     None = 0,
@@ -39,8 +41,8 @@ enum class BatchFailure : int {
     PdfNotOffice,           // a PDF under an office file's name; argument: the file
 };
 
-// What the last batch operation of a thread did: its failure, if any, and the file or folder it
-// finally wrote (which differs from the one asked for when that name was taken meanwhile).
+// What a batch job did: its failure, if any, and the file or folder it finally wrote (which
+// differs from the one asked for when that name was taken meanwhile).
 struct BatchOutcome
 {
     BatchFailure failure = BatchFailure::None;
@@ -59,5 +61,6 @@ class IPfdfTool
 {
 public:
     virtual ~IPfdfTool() = default;
-    virtual bool execute(const TaskRequest &request) = 0;
+    // The outcome is left in job.
+    virtual bool execute(const TaskRequest &request, JobContext &job) = 0;
 };

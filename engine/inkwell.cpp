@@ -13,43 +13,45 @@
 
 #include <exception>
 #include <new>
+#include <utility>
 
 namespace {
 
 // Failures are answered, never thrown: a job that runs out of memory or meets a library error
 // has failed like any other.
-template<typename Operation> bool guarded(const TaskRequest &request, Operation operation)
+template<typename Operation>
+bool guarded(const TaskRequest &request, JobContext &job, Operation operation)
 {
-    batchsupport::beginJob(request);
+    job.outcome() = BatchOutcome();
     try {
         const bool done = operation();
         if (done)
-            batchsupport::outcome().failure = BatchFailure::None;
-        else if (batchsupport::outcome().failure == BatchFailure::None)
-            batchsupport::outcome().failure = BatchFailure::Unknown;
+            job.outcome().failure = BatchFailure::None;
+        else if (job.outcome().failure == BatchFailure::None)
+            job.outcome().failure = BatchFailure::Unknown;
         return done;
     } catch (const std::bad_alloc &) {
-        return batchsupport::fail(request, BatchFailure::OutOfMemory, QString(),
+        return batchsupport::fail(job, request, BatchFailure::OutOfMemory, QString(),
                                   QStringLiteral("out of memory"));
     } catch (const std::exception &e) {
         QString file;
         const BatchFailure failure = batchsupport::exceptionFailure(e, &file);
-        return batchsupport::fail(request, failure, file, QString::fromLocal8Bit(e.what()));
+        return batchsupport::fail(job, request, failure, file, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        return batchsupport::fail(request, QStringLiteral("unexpected error"));
+        return batchsupport::fail(job, request, QStringLiteral("unexpected error"));
     }
 }
 
-template<typename Tool, auto... arguments> bool runTool(const TaskRequest &request)
+template<typename Tool, auto... arguments> bool runTool(const TaskRequest &request, JobContext &job)
 {
-    return Tool(arguments...).execute(request);
+    return Tool(arguments...).execute(request, job);
 }
 
 // The engine function of each row of the tool table, by task type.
 struct Operation
 {
     TaskType task;
-    bool (*run)(const TaskRequest &);
+    bool (*run)(const TaskRequest &, JobContext &);
     // Offered through CreateTool as well.
     bool asTool = false;
 };
@@ -81,56 +83,95 @@ public:
     explicit GuardedTool(const Operation *operation)
         : m_operation(operation)
     {}
-    bool execute(const TaskRequest &request) override
+    bool execute(const TaskRequest &request, JobContext &job) override
     {
-        return guarded(request, [&] { return m_operation->run(request); });
+        return guarded(request, job, [&] { return m_operation->run(request, job); });
     }
 
 private:
     const Operation *m_operation;
 };
 
+bool runAs(TaskRequest request, TaskType type, JobContext &job)
+{
+    request.type = type;
+    return Inkwell::run(request, job);
+}
+
+// A job of its own for callers that have none.
+bool runAlone(TaskRequest request, TaskType type)
+{
+    JobContext job(request.taskId);
+    return runAs(std::move(request), type, job);
+}
+
 } // namespace
 
-bool Inkwell::run(const TaskRequest &request)
+bool Inkwell::run(const TaskRequest &request, JobContext &job)
 {
     const Operation *row = operation(request.type);
     if (!row) {
-        batchsupport::beginJob(request);
-        batchsupport::outcome().failure = BatchFailure::Unknown;
+        job.outcome() = BatchOutcome();
+        job.outcome().failure = BatchFailure::Unknown;
         return false;
     }
-    return guarded(request, [&] { return row->run(request); });
+    return guarded(request, job, [&] { return row->run(request, job); });
+}
+
+bool Inkwell::run(const TaskRequest &request)
+{
+    JobContext job(request.taskId);
+    return run(request, job);
+}
+
+bool Inkwell::compress(TaskRequest request, JobContext &job)
+{
+    return runAs(std::move(request), TaskType::Compress, job);
 }
 
 bool Inkwell::compress(TaskRequest request)
 {
-    request.type = TaskType::Compress;
-    return run(request);
+    return runAlone(std::move(request), TaskType::Compress);
+}
+
+bool Inkwell::imageToPdf(TaskRequest request, JobContext &job)
+{
+    return runAs(std::move(request), TaskType::ImageToPdf, job);
 }
 
 bool Inkwell::imageToPdf(TaskRequest request)
 {
-    request.type = TaskType::ImageToPdf;
-    return run(request);
+    return runAlone(std::move(request), TaskType::ImageToPdf);
+}
+
+bool Inkwell::officeToPdf(TaskRequest request, JobContext &job)
+{
+    return runAs(std::move(request), TaskType::OfficeToPdf, job);
 }
 
 bool Inkwell::officeToPdf(TaskRequest request)
 {
-    request.type = TaskType::OfficeToPdf;
-    return run(request);
+    return runAlone(std::move(request), TaskType::OfficeToPdf);
+}
+
+bool Inkwell::pdfToOffice(TaskRequest request, JobContext &job)
+{
+    return runAs(std::move(request), TaskType::PdfToOffice, job);
 }
 
 bool Inkwell::pdfToOffice(TaskRequest request)
 {
-    request.type = TaskType::PdfToOffice;
-    return run(request);
+    return runAlone(std::move(request), TaskType::PdfToOffice);
+}
+
+bool Inkwell::recognizeText(TaskRequest request, JobContext &job)
+{
+    return runAs(std::move(request), TaskType::RecognizeText, job);
 }
 
 bool Inkwell::recognizeText(TaskRequest request)
 {
-    request.type = TaskType::RecognizeText;
-    return run(request);
+    return runAlone(std::move(request), TaskType::RecognizeText);
 }
 
 QString Inkwell::officeSuffix(OfficeFormat format)
@@ -146,22 +187,6 @@ QString Inkwell::officeProgram()
 QStringList Inkwell::officeSuffixes()
 {
     return officeconversion::suffixes();
-}
-
-BatchOutcome Inkwell::lastOutcome()
-{
-    return batchsupport::outcome();
-}
-
-void Inkwell::setCancelFlag(const std::atomic<bool> *flag)
-{
-    batchsupport::outcome() = BatchOutcome();
-    batchsupport::setCancelFlag(flag);
-}
-
-void Inkwell::setProgressSink(std::function<void(int)> sink)
-{
-    batchsupport::setProgressSink(std::move(sink));
 }
 
 bool Inkwell::reserveOutput(const QString &path, const QString &owner)

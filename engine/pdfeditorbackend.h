@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class JobContext;
 class QPainter;
 
 class PdfEditorBackend
@@ -21,17 +22,19 @@ public:
     static bool inspectDocument(const QString &path, const QString &password, int firstPages,
                                 PdfDocumentInfo *info, PdfBackendError *error, QString *message);
     // Keeps the protection of the primary source (the file saved over when it is one of the
-    // sources, else the first page's file) when that file is encrypted.
+    // sources, else the first page's file) when that file is encrypted. A save for a job (may be
+    // null) that is cancelled before the file takes its name leaves the folder as it was.
     static bool saveDocument(const QList<PdfSourcePage> &pages, const QString &path,
                              PdfBackendError *error, QString *message);
     static bool saveDocument(const QList<PdfSourcePage> &pages, const QString &path,
                              const PdfWriteOptions &options, PdfBackendError *error,
-                             QString *message);
+                             QString *message, JobContext *job = nullptr);
     // As saveDocument, but never replaces a file: where path is taken on disk or promised to an
     // unfinished job, the output takes the next free "<stem>(n).pdf". *writtenPath: the name taken.
     static bool saveNewDocument(const QList<PdfSourcePage> &pages, const QString &path,
                                 const PdfWriteOptions &options, QString *writtenPath,
-                                PdfBackendError *error, QString *message);
+                                PdfBackendError *error, QString *message,
+                                JobContext *job = nullptr);
     // The file's information, version and security (documentproperties.cpp).
     static bool readProperties(const QString &path, const QString &password,
                                PdfDocumentProperties *properties, PdfBackendError *error,

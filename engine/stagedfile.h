@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class JobContext;
+
 // A temporary file in an output folder that becomes the output only when the job succeeds: it
 // is moved onto its final name in one step, and removed if the job ends any other way.
 // Where the system allows, it has no name until then (Linux: O_TMPFILE), so even a killed
@@ -15,6 +17,9 @@ public:
     // the path they are given.
     enum class Kind { Anonymous, Named };
     explicit StagedFile(const QString &folder, Kind kind = Kind::Anonymous);
+    // Staged for job (may be null): its owner takes the names, its cancel flag stops the file
+    // from becoming an output, and the name taken is recorded in its outcome.
+    StagedFile(const QString &folder, JobContext *job, Kind kind = Kind::Anonymous);
     StagedFile(const StagedFile &) = delete;
     StagedFile &operator=(const StagedFile &) = delete;
     ~StagedFile();
@@ -35,7 +40,7 @@ public:
     // commitTo "<folder>/<base>.pdf"; the name taken, or an empty string.
     QString commitToFreeName(const QString &folder, const QString &base);
     QString placedPath() const { return m_placed; }
-    // Who the names taken are promised to; by default the batch job running on this thread.
+    // Who the names taken are promised to; by default the job's owner.
     void setOwner(const QString &owner) { m_owner = owner; }
 
 private:
@@ -46,6 +51,7 @@ private:
     int placeAt(const QString &to, QString *why);
 
     QString m_folder;
+    JobContext *m_job = nullptr;
     QString m_owner;
     int m_descriptor = -1; // the anonymous file, or -1
     QString m_path;

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <functional>
 
+class JobContext;
+
 // One batch job. Tasks are held through std::shared_ptr by the centre's registry and by the
 // worker that runs them; each runs once, on a pool thread.
 class WORKLANE_EXPORT TaskBase
@@ -17,7 +19,8 @@ public:
     TaskBase &operator=(const TaskBase &) = delete;
     virtual ~TaskBase();
 
-    virtual TaskResult run() = 0;
+    // job carries the task's cancel flag and progress callback, and takes the engine's outcome.
+    virtual TaskResult run(JobContext &job) = 0;
     // Asks the task to stop: one not yet begun never runs, one running stops at the engine's next
     // step and leaves no output.
     virtual void cancel();

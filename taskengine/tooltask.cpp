@@ -2,12 +2,10 @@
 
 #include "inkwell.h"
 
-TaskResult ToolTask::run()
+TaskResult ToolTask::run(JobContext &job)
 {
     TaskResult result;
     result.taskId = request.taskId;
-    Inkwell::setProgressSink(progressCallback);
-    result.success = Inkwell::run(request);
-    Inkwell::setProgressSink({});
+    result.success = Inkwell::run(request, job);
     return result;
 }

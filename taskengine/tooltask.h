@@ -8,5 +8,5 @@ class ToolTask final : public TaskBase
 {
 public:
     using TaskBase::TaskBase;
-    TaskResult run() override;
+    TaskResult run(JobContext &job) override;
 };

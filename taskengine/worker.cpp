@@ -3,7 +3,7 @@
 #include "pdfsignatures.h"
 
 #include "cpubudget.h"
-#include "inkwell.h"
+#include "jobcontext.h"
 #include "pathidentity.h"
 #include "taskbase.h"
 #include "taskstatus.h"
@@ -111,13 +111,13 @@ void Worker::run()
     }
     if (m_onStatus)
         m_onStatus(m_taskId, TaskStatus::Running);
-    Inkwell::setCancelFlag(&m_task->cancelled);
+    JobContext job(m_task->request.taskId, &m_task->cancelled, m_task->progressCallback);
     // An exception escaping a pool thread would end the program; a job that throws has failed.
     try {
         // Read before the job, which may replace its source.
         const QStringList signedSources = signedInputs(m_task->request);
-        result = m_task->run();
-        const BatchOutcome outcome = Inkwell::lastOutcome();
+        result = m_task->run(job);
+        const BatchOutcome &outcome = job.outcome();
         if (result.success) {
             result.writtenPath = outcome.writtenPath;
             result.pagesWithoutText = outcome.pagesWithoutText;
@@ -138,7 +138,6 @@ void Worker::run()
         qCWarning(lcWorker, "task %s failed", m_taskId.c_str());
         result.success = false;
     }
-    Inkwell::setCancelFlag(nullptr);
     if (result.taskId.isEmpty())
         result.taskId = QString::fromStdString(m_taskId);
     if (!result.success && m_task->cancelled)

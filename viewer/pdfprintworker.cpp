@@ -1,7 +1,8 @@
 #include "pdfprintworker.h"
 
-#include "inkwell.h"
+#include "jobcontext.h"
 #include "pdfspool.h"
+#include "stagedfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,16 +82,15 @@ bool PdfPrintWorker::writeFile()
     QString message;
     bool ok = false;
     // A cancel before the name is taken leaves the folder as it was.
-    Inkwell::setCancelFlag(&m_cancelRequested);
+    JobContext job(QString(), &m_cancelRequested);
     if (m_order.replaceTarget) {
         ok = PdfEditorBackend::saveDocument(m_order.pages, m_order.target, m_order.writeOptions,
-                                            &error, &message);
+                                            &error, &message, &job);
         m_outcome.writtenPath = ok ? m_order.target : QString();
     } else {
         ok = PdfEditorBackend::saveNewDocument(m_order.pages, m_order.target, m_order.writeOptions,
-                                               &m_outcome.writtenPath, &error, &message);
+                                               &m_outcome.writtenPath, &error, &message, &job);
     }
-    Inkwell::setCancelFlag(nullptr);
     if (!ok)
         m_outcome.error = message.trimmed();
     return ok;

@@ -96,7 +96,7 @@ enum class Run { Exited, TimedOut, Crashed, Cancelled, NotStarted };
 
 // Runs the process to its end, within limit, stopping early when the job is cancelled.
 Run runBounded(QProcess &process, const QString &program, const QStringList &arguments,
-               std::chrono::milliseconds limit)
+               std::chrono::milliseconds limit, const JobContext &job)
 {
 #ifdef Q_OS_UNIX
     const int guard = groupGuard();
@@ -114,7 +114,7 @@ Run runBounded(QProcess &process, const QString &program, const QStringList &arg
     while (!process.waitForFinished(100)) {
         if (process.state() == QProcess::NotRunning)
             break;
-        if (batchsupport::cancelRequested()) {
+        if (job.cancelled()) {
             killGroup(process);
             return Run::Cancelled;
         }
@@ -282,7 +282,7 @@ bool prepareProfile(const QString &profile)
 }
 
 Result convertWithCommand(const QString &source, const QString &pdf,
-                          std::chrono::milliseconds limit)
+                          std::chrono::milliseconds limit, const JobContext &job)
 {
     const QString program = officeProgram();
     if (program.isEmpty())
@@ -314,7 +314,7 @@ Result convertWithCommand(const QString &source, const QString &pdf,
         QProcess process;
         process.setProcessEnvironment(environment);
         const Run run = runBounded(process, program, arguments,
-                                   std::chrono::milliseconds(deadline.remainingTime()));
+                                   std::chrono::milliseconds(deadline.remainingTime()), job);
         switch (run) {
         case Run::NotStarted:
             return Result::Unavailable;
@@ -340,67 +340,69 @@ Result convertWithCommand(const QString &source, const QString &pdf,
     return Result::Unreadable;
 }
 
-bool convert(const TaskRequest &request)
+bool convert(const TaskRequest &request, JobContext &job)
 {
     sweepAbandonedWork();
     const QString source = batchsupport::singleSource(request);
     if (source.isEmpty() || !QFileInfo(source).isFile())
-        return fail(request, BatchFailure::SourceMissing, source, u"no source"_s);
+        return fail(job, request, BatchFailure::SourceMissing, source, u"no source"_s);
     if (!suffixes().contains(QFileInfo(source).suffix().toLower()))
-        return fail(request, BatchFailure::UnsupportedFormat, source, u"not an office file"_s);
+        return fail(job, request, BatchFailure::UnsupportedFormat, source, u"not an office file"_s);
     // The office would write a blank page for nothing, and a PDF it opens as a drawing.
     if (QFileInfo(source).size() == 0)
-        return fail(request, BatchFailure::EmptyFile, source, u"empty"_s);
+        return fail(job, request, BatchFailure::EmptyFile, source, u"empty"_s);
     if (isPdf(source))
-        return fail(request, BatchFailure::PdfNotOffice, source, u"a PDF"_s);
+        return fail(job, request, BatchFailure::PdfNotOffice, source, u"a PDF"_s);
     if (lacksItsContainer(source))
-        return fail(request, BatchFailure::OfficeUnreadable, source, u"not a document"_s);
+        return fail(job, request, BatchFailure::OfficeUnreadable, source, u"not a document"_s);
     if (officeProgram().isEmpty())
-        return fail(request, BatchFailure::OfficeMissing, QString(), u"no office suite"_s);
+        return fail(job, request, BatchFailure::OfficeMissing, QString(), u"no office suite"_s);
     const QString target = pathidentity::internal(request.outputPath);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QFileInfo(folder).isDir())
-        return fail(request, BatchFailure::OutputFolderMissing, folder, u"no output folder"_s);
+        return fail(job, request, BatchFailure::OutputFolderMissing, folder, u"no output folder"_s);
 
     // The office writes into a folder of ours; the output folder only sees the finished file.
     // Named after this process, so that a later one can tell when it was left behind.
     QTemporaryDir work(QDir::tempPath() + u'/' + QString::fromLatin1(kWorkPrefix) +
                        QString::number(QCoreApplication::applicationPid()) + u"-XXXXXX"_s);
     if (!work.isValid())
-        return fail(request, BatchFailure::WriteFailed, QDir::tempPath(), work.errorString());
+        return fail(job, request, BatchFailure::WriteFailed, QDir::tempPath(), work.errorString());
     const QString pdf = work.filePath(u"out.pdf"_s);
     const auto limit = timeLimit(QFileInfo(source).size());
 
     // The kit loads no spreadsheet here (Calc documents come back empty): those go to the
     // command at once. What the warm office could not load, the command may still convert.
-    Result result =
-        isSpreadsheet(source) ? Result::Unavailable : officehelpers::convert(source, pdf, limit);
+    Result result = isSpreadsheet(source) ? Result::Unavailable
+                                          : officehelpers::convert(source, pdf, limit, job);
     if (result == Result::Unavailable || result == Result::Unreadable || result == Result::Crashed)
-        result = convertWithCommand(source, pdf, limit);
+        result = convertWithCommand(source, pdf, limit, job);
     switch (result) {
     case Result::Done:
         break;
     case Result::Unreadable:
-        return fail(request, BatchFailure::OfficeUnreadable, source, u"office could not load it"_s);
+        return fail(job, request, BatchFailure::OfficeUnreadable, source,
+                    u"office could not load it"_s);
     case Result::TimedOut:
-        return fail(request, BatchFailure::ConversionTimedOut, source, u"timed out"_s);
+        return fail(job, request, BatchFailure::ConversionTimedOut, source, u"timed out"_s);
     case Result::Crashed:
-        return fail(request, BatchFailure::ConversionFailed, source, u"office crashed"_s);
+        return fail(job, request, BatchFailure::ConversionFailed, source, u"office crashed"_s);
     case Result::Cancelled:
-        return fail(request, BatchFailure::Cancelled, QString(), u"cancelled"_s);
+        return fail(job, request, BatchFailure::Cancelled, QString(), u"cancelled"_s);
     case Result::Unavailable:
-        return fail(request, BatchFailure::OfficeMissing, QString(), u"office did not start"_s);
+        return fail(job, request, BatchFailure::OfficeMissing, QString(),
+                    u"office did not start"_s);
     }
-    if (batchsupport::cancelRequested())
-        return fail(request, BatchFailure::Cancelled, QString(), u"cancelled"_s);
+    if (job.cancelled())
+        return fail(job, request, BatchFailure::Cancelled, QString(), u"cancelled"_s);
 
-    StagedFile staged(folder);
+    StagedFile staged(folder, &job);
     if (!staged.isValid())
-        return batchsupport::failStaged(request, staged);
+        return batchsupport::failStaged(job, request, staged);
     QString message;
     if (!batchsupport::copyFile(pdf, staged.path(), &message))
-        return fail(request, batchsupport::writeFailure(folder), folder, message);
-    return staged.commitTo(target) || batchsupport::failStaged(request, staged);
+        return fail(job, request, batchsupport::writeFailure(folder), folder, message);
+    return staged.commitTo(target) || batchsupport::failStaged(job, request, staged);
 }
 
 } // namespace officeconversion

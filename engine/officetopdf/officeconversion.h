@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+class JobContext;
+
 // Office documents to PDF through the office suite, run as processes of their own.
 namespace officeconversion {
 
@@ -42,11 +44,12 @@ void sweepAbandonedWork();
 
 // What one conversion came to.
 enum class Result { Done, Unreadable, TimedOut, Crashed, Cancelled, Unavailable };
-// Converts source into the PDF file pdf with `soffice --convert-to pdf` in a profile of its own.
+// Converts source into the PDF file pdf with `soffice --convert-to pdf` in a profile of its own;
+// Cancelled as soon as the job is.
 Result convertWithCommand(const QString &source, const QString &pdf,
-                          std::chrono::milliseconds limit);
+                          std::chrono::milliseconds limit, const JobContext &job);
 
 // The batch job: request.inputFile into request.outputPath by the output rule.
-bool convert(const TaskRequest &request);
+bool convert(const TaskRequest &request, JobContext &job);
 
 } // namespace officeconversion

@@ -1,6 +1,6 @@
 #include "officehelpers.h"
 
-#include "batchsupport.h"
+#include "jobcontext.h"
 #include "officeconversion.h"
 #include "privatefiles.h"
 
@@ -93,7 +93,7 @@ struct Helper
 
     enum class Read { Line, Closed, TimedOut, Cancelled };
     // One line of the helper's, within the deadline, giving up when the job is cancelled.
-    Read readLine(const QDeadlineTimer &deadline, std::string *line)
+    Read readLine(const QDeadlineTimer &deadline, const JobContext &job, std::string *line)
     {
         for (;;) {
             const auto end = buffer.find('\n');
@@ -102,7 +102,7 @@ struct Helper
                 buffer.erase(0, end + 1);
                 return Read::Line;
             }
-            if (batchsupport::cancelRequested())
+            if (job.cancelled())
                 return Read::Cancelled;
             if (deadline.hasExpired())
                 return Read::TimedOut;
@@ -214,7 +214,7 @@ public:
 
     // An idle helper, or room for a new one; waits while every core has one at work (the wait
     // is not the document's time).
-    std::unique_ptr<Helper> take(const QString &program, bool *mayStart)
+    std::unique_ptr<Helper> take(const QString &program, const JobContext &job, bool *mayStart)
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
@@ -240,7 +240,7 @@ public:
                 *mayStart = true;
                 return {};
             }
-            if (batchsupport::cancelRequested()) {
+            if (job.cancelled()) {
                 *mayStart = false;
                 return {};
             }
@@ -324,7 +324,8 @@ private:
 };
 
 // Starts a helper and waits for its office to be ready.
-std::unique_ptr<Helper> start(const QString &program, const QDeadlineTimer &deadline, Result *why)
+std::unique_ptr<Helper> start(const QString &program, const QDeadlineTimer &deadline,
+                              const JobContext &job, Result *why)
 {
     const QString office =
         QFileInfo(QFileInfo(officeconversion::officeProgram()).canonicalFilePath()).absolutePath();
@@ -336,7 +337,7 @@ std::unique_ptr<Helper> start(const QString &program, const QDeadlineTimer &dead
             return {};
         }
         std::string line;
-        switch (helper->readLine(deadline, &line)) {
+        switch (helper->readLine(deadline, job, &line)) {
         case Helper::Read::Line:
             if (line == "ready")
                 return helper;
@@ -358,20 +359,21 @@ std::unique_ptr<Helper> start(const QString &program, const QDeadlineTimer &dead
 
 } // namespace
 
-Result convertInHelper(const QString &source, const QString &pdf, std::chrono::milliseconds limit)
+Result convertInHelper(const QString &source, const QString &pdf, std::chrono::milliseconds limit,
+                       const JobContext &job)
 {
     const QString program = helperProgram();
     if (program.isEmpty() || officeconversion::officeProgram().isEmpty())
         return Result::Unavailable;
     Pool &pool = Pool::instance();
     bool mayStart = false;
-    std::unique_ptr<Helper> helper = pool.take(program, &mayStart);
+    std::unique_ptr<Helper> helper = pool.take(program, job, &mayStart);
     if (!helper && !mayStart)
         return Result::Cancelled;
     const QDeadlineTimer deadline(limit);
     if (!helper) {
         Result why = Result::Unavailable;
-        helper = start(program, deadline, &why);
+        helper = start(program, deadline, job, &why);
         if (!helper) {
             pool.giveBack({});
             return why;
@@ -383,7 +385,7 @@ Result convertInHelper(const QString &source, const QString &pdf, std::chrono::m
     Result result = Result::Crashed;
     std::string line;
     if (::write(helper->toHelper, request.constData(), size_t(request.size())) == request.size()) {
-        switch (helper->readLine(deadline, &line)) {
+        switch (helper->readLine(deadline, job, &line)) {
         case Helper::Read::Line:
             result = line == "done"         ? Result::Done
                      : line == "unreadable" ? Result::Unreadable
@@ -410,13 +412,14 @@ Result convertInHelper(const QString &source, const QString &pdf, std::chrono::m
     return result;
 }
 
-Result convert(const QString &source, const QString &pdf, std::chrono::milliseconds limit)
+Result convert(const QString &source, const QString &pdf, std::chrono::milliseconds limit,
+               const JobContext &job)
 {
     // A load that fails in the kit leaves its lock file beside the document.
     const QFileInfo info(source);
     const QString lockFile = info.absolutePath() + u"/.~lock."_s + info.fileName() + u'#';
     const bool lockedBefore = QFileInfo::exists(lockFile);
-    const Result result = convertInHelper(source, pdf, limit);
+    const Result result = convertInHelper(source, pdf, limit, job);
     if (!lockedBefore && QFileInfo::exists(lockFile))
         QFile::remove(lockFile);
     return result;
@@ -429,7 +432,7 @@ void shutDownIdle()
 
 #else
 
-Result convert(const QString &, const QString &, std::chrono::milliseconds)
+Result convert(const QString &, const QString &, std::chrono::milliseconds, const JobContext &)
 {
     return Result::Unavailable;
 }

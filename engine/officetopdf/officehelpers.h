@@ -15,9 +15,10 @@ namespace officehelpers {
 QString helperProgram();
 
 // Converts source into pdf in a warm helper. Unavailable when no helper could be had; Unreadable
-// or Crashed when the helper could not do this document (the command may still).
+// or Crashed when the helper could not do this document (the command may still); Cancelled as
+// soon as the job is.
 officeconversion::Result convert(const QString &source, const QString &pdf,
-                                 std::chrono::milliseconds limit);
+                                 std::chrono::milliseconds limit, const JobContext &job);
 
 // Ends every idle helper now.
 void shutDownIdle();

@@ -301,7 +301,7 @@ bool protectionDocument(const PdfWriteOptions &options, const std::vector<InputD
 }
 
 Outcome writeOnce(const QList<PdfSourcePage> &pages, const QString &path,
-                  const PdfWriteOptions &options, bool forceRepair,
+                  const PdfWriteOptions &options, bool forceRepair, JobContext *job,
                   std::unique_ptr<StagedFile> *staged, PdfBackendError *error, QString *message)
 {
     std::map<std::pair<QString, QString>, std::unique_ptr<InputDocument>> inputs;
@@ -474,7 +474,7 @@ Outcome writeOnce(const QList<PdfSourcePage> &pages, const QString &path,
     if (options.metadata)
         documentproperties::writeMetadata(*out, *options.metadata, QDateTime::currentDateTime());
 
-    *staged = std::make_unique<StagedFile>(QFileInfo(resolvedTarget(path)).absolutePath());
+    *staged = std::make_unique<StagedFile>(QFileInfo(resolvedTarget(path)).absolutePath(), job);
     if (!(*staged)->isValid()) {
         *error = PdfBackendError::WriteFailed;
         *message = (*staged)->errorString();
@@ -504,11 +504,11 @@ namespace {
 
 // Writes the pages into a staged file, then hands it to place.
 bool writeAndPlace(const QList<PdfSourcePage> &pages, const QString &path,
-                   const PdfWriteOptions &options, PdfBackendError *error, QString *message,
-                   const std::function<bool(StagedFile &)> &place)
+                   const PdfWriteOptions &options, JobContext *job, PdfBackendError *error,
+                   QString *message, const std::function<bool(StagedFile &)> &place)
 {
-    switch (signedsave::write(pages, QFileInfo(resolvedTarget(path)).absolutePath(), options, error,
-                              message, place)) {
+    switch (signedsave::write(pages, QFileInfo(resolvedTarget(path)).absolutePath(), options, job,
+                              error, message, place)) {
     case signedsave::Result::Written:
         return true;
     case signedsave::Result::Failed:
@@ -521,7 +521,7 @@ bool writeAndPlace(const QList<PdfSourcePage> &pages, const QString &path,
         std::unique_ptr<StagedFile> staged;
         try {
             const Outcome outcome =
-                writeOnce(pages, path, options, forceRepair, &staged, error, message);
+                writeOnce(pages, path, options, forceRepair, job, &staged, error, message);
             if (outcome == Outcome::Written) {
                 // Every source is closed by now, so the target can be replaced even where open
                 // files cannot be.
@@ -547,26 +547,27 @@ bool writeAndPlace(const QList<PdfSourcePage> &pages, const QString &path,
 } // namespace
 
 bool write(const QList<PdfSourcePage> &pages, const QString &path, const PdfWriteOptions &options,
-           PdfBackendError *error, QString *message)
+           PdfBackendError *error, QString *message, JobContext *job)
 {
     const QString target = resolvedTarget(path);
-    return writeAndPlace(pages, path, options, error, message,
+    return writeAndPlace(pages, path, options, job, error, message,
                          [&target](StagedFile &staged) { return staged.replace(target); });
 }
 
 bool writeNew(const QList<PdfSourcePage> &pages, const QString &path,
               const PdfWriteOptions &options, QString *writtenPath, PdfBackendError *error,
-              QString *message)
+              QString *message, JobContext *job)
 {
     // The name is promised to this write only while it is placed; afterwards the file holds it.
     const QString owner = QUuid::createUuid().toString();
-    const bool ok = writeAndPlace(pages, path, options, error, message, [&](StagedFile &staged) {
-        staged.setOwner(owner);
-        if (!staged.commitTo(QFileInfo(path).absoluteFilePath()))
-            return false;
-        *writtenPath = staged.placedPath();
-        return true;
-    });
+    const bool ok =
+        writeAndPlace(pages, path, options, job, error, message, [&](StagedFile &staged) {
+            staged.setOwner(owner);
+            if (!staged.commitTo(QFileInfo(path).absoluteFilePath()))
+                return false;
+            *writtenPath = staged.placedPath();
+            return true;
+        });
     outputreservations::release(owner);
     return ok;
 }

@@ -304,7 +304,7 @@ bool PdfEditorBackend::saveDocument(const QList<PdfSourcePage> &pages, const QSt
 
 bool PdfEditorBackend::saveDocument(const QList<PdfSourcePage> &pages, const QString &path,
                                     const PdfWriteOptions &options, PdfBackendError *error,
-                                    QString *message)
+                                    QString *message, JobContext *job)
 {
     PdfBackendError code = PdfBackendError::NoError;
     QString text;
@@ -318,7 +318,7 @@ bool PdfEditorBackend::saveDocument(const QList<PdfSourcePage> &pages, const QSt
         put(message, QStringLiteral("No file name was given."));
         return false;
     }
-    const bool ok = pagewriter::write(pages, path, options, &code, &text);
+    const bool ok = pagewriter::write(pages, path, options, &code, &text, job);
     put(error, ok ? PdfBackendError::NoError : code);
     put(message, text);
     return ok;
@@ -326,7 +326,7 @@ bool PdfEditorBackend::saveDocument(const QList<PdfSourcePage> &pages, const QSt
 
 bool PdfEditorBackend::saveNewDocument(const QList<PdfSourcePage> &pages, const QString &path,
                                        const PdfWriteOptions &options, QString *writtenPath,
-                                       PdfBackendError *error, QString *message)
+                                       PdfBackendError *error, QString *message, JobContext *job)
 {
     PdfBackendError code = PdfBackendError::NoError;
     QString text;
@@ -339,7 +339,7 @@ bool PdfEditorBackend::saveNewDocument(const QList<PdfSourcePage> &pages, const 
         code = PdfBackendError::WriteFailed;
         text = QStringLiteral("No file name was given.");
     } else {
-        ok = pagewriter::writeNew(pages, path, options, &placed, &code, &text);
+        ok = pagewriter::writeNew(pages, path, options, &placed, &code, &text, job);
     }
     put(error, ok ? PdfBackendError::NoError : code);
     put(message, text);

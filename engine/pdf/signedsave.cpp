@@ -58,8 +58,8 @@ bool PdfSignatures::isSigned(const QString &path, const QString &password)
 namespace signedsave {
 
 Result write(const QList<PdfSourcePage> &pages, const QString &folder,
-             const PdfWriteOptions &options, PdfBackendError *error, QString *message,
-             const std::function<bool(StagedFile &)> &place)
+             const PdfWriteOptions &options, JobContext *job, PdfBackendError *error,
+             QString *message, const std::function<bool(StagedFile &)> &place)
 {
     // Anything but annotations and form values rewrites the file whole (the viewer asked first).
     if (!PdfSignatures::canAppend(pages, options))
@@ -116,7 +116,7 @@ Result write(const QList<PdfSourcePage> &pages, const QString &folder,
             return Result::Failed;
         }
 
-        StagedFile staged(folder);
+        StagedFile staged(folder, job);
         QFile target(staged.path());
         if (!staged.isValid() || !target.open(QIODevice::WriteOnly) ||
             target.write(original) != original.size() || target.write(update) != update.size() ||

@@ -44,37 +44,37 @@ QString suffix(OfficeFormat format)
     return u"docx"_s;
 }
 
-bool convert(const TaskRequest &request)
+bool convert(const TaskRequest &request, JobContext &job)
 {
     const QString source = batchsupport::singleSource(request);
     if (source.isEmpty() || !QFileInfo(source).isFile())
-        return fail(request, BatchFailure::SourceMissing, source, u"no source"_s);
+        return fail(job, request, BatchFailure::SourceMissing, source, u"no source"_s);
     const QString target = pathidentity::internal(request.outputPath);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QFileInfo(folder).isDir())
-        return fail(request, BatchFailure::OutputFolderMissing, folder, u"no output folder"_s);
+        return fail(job, request, BatchFailure::OutputFolderMissing, folder, u"no output folder"_s);
 
     officelayout::Document document;
     mupdf::OpenStatus status = mupdf::OpenStatus::Ok;
     QString message;
     const QString password = inputPassword(request.options, 0);
     if (!officelayout::analyseDocument(source, password, QThread::idealThreadCount(), &document,
-                                       &status, &message, batchsupport::cancelFlag())) {
-        if (batchsupport::cancelRequested())
-            return fail(request, BatchFailure::Cancelled, QString(), u"cancelled"_s);
+                                       &status, &message, job.cancelFlag())) {
+        if (job.cancelled())
+            return fail(job, request, BatchFailure::Cancelled, QString(), u"cancelled"_s);
         if (document.tooLargeImage.isValid())
-            return fail(request, BatchFailure::ImageTooLarge, source, message);
+            return fail(job, request, BatchFailure::ImageTooLarge, source, message);
         const BatchFailure failure = status == mupdf::OpenStatus::Ok
                                          ? BatchFailure::NotPdf
                                          : mupdftools::openFailure(status);
-        return fail(request, failure, source, message);
+        return fail(job, request, failure, source, message);
     }
     if (document.pages.isEmpty())
-        return fail(request, BatchFailure::NoPages, source, u"the document has no pages"_s);
+        return fail(job, request, BatchFailure::NoPages, source, u"the document has no pages"_s);
 
-    StagedFile staged(folder);
+    StagedFile staged(folder, &job);
     if (!staged.isValid())
-        return batchsupport::failStaged(request, staged);
+        return batchsupport::failStaged(job, request, staged);
     const OfficeFormat format = formatOf(request);
     QByteArray bytes;
     bool written = false;
@@ -85,22 +85,23 @@ bool convert(const TaskRequest &request)
         written = work.isValid() && officewriters::writeXlsx(document, file, &message) &&
                   batchsupport::copyFile(file, staged.path(), &message);
         if (!written)
-            return fail(request, batchsupport::writeFailure(folder), folder, message);
+            return fail(job, request, batchsupport::writeFailure(folder), folder, message);
     } else {
         written = format == OfficeFormat::PowerPoint
                       ? officewriters::writePptx(document, &bytes, &message)
                       : officewriters::writeDocx(document, &bytes, &message);
         if (!written)
-            return fail(request, BatchFailure::Unknown, QString(), message);
+            return fail(job, request, BatchFailure::Unknown, QString(), message);
         QFile file(staged.path());
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-            return fail(request, batchsupport::writeFailure(folder), folder, file.errorString());
+            return fail(job, request, batchsupport::writeFailure(folder), folder,
+                        file.errorString());
     }
-    if (batchsupport::cancelRequested())
-        return fail(request, BatchFailure::Cancelled, QString(), u"cancelled"_s);
+    if (job.cancelled())
+        return fail(job, request, BatchFailure::Cancelled, QString(), u"cancelled"_s);
     if (!staged.commitTo(target))
-        return batchsupport::failStaged(request, staged);
-    batchsupport::outcome().pagesWithoutText = document.pagesWithoutText;
+        return batchsupport::failStaged(job, request, staged);
+    job.outcome().pagesWithoutText = document.pagesWithoutText;
     return true;
 }
 

@@ -150,30 +150,31 @@ void deflateJpegs(QPDF &pdf)
 
 } // namespace
 
-bool recognise(const TaskRequest &request)
+bool recognise(const TaskRequest &request, JobContext &job)
 {
     const QString source = batchsupport::singleSource(request);
     if (source.isEmpty() || !QFileInfo(source).isFile())
-        return fail(request, BatchFailure::SourceMissing, source, u"no source"_s);
+        return fail(job, request, BatchFailure::SourceMissing, source, u"no source"_s);
     const bool replace = replacesSource(request.options);
     const QString target = replace ? source : pathidentity::internal(request.outputPath);
     if (target.isEmpty())
-        return fail(request, BatchFailure::OutputFolderMissing, QString(), u"no output file"_s);
+        return fail(job, request, BatchFailure::OutputFolderMissing, QString(),
+                    u"no output file"_s);
     if (!replace && pathidentity::same(source, target))
-        return fail(request, BatchFailure::OutputIsInput, source, u"output is the source"_s);
+        return fail(job, request, BatchFailure::OutputIsInput, source, u"output is the source"_s);
     const QString folder = QFileInfo(target).absolutePath();
     if (!QFileInfo(folder).isDir())
-        return fail(request, BatchFailure::OutputFolderMissing, folder, u"no output folder"_s);
+        return fail(job, request, BatchFailure::OutputFolderMissing, folder, u"no output folder"_s);
 
     const QString languages = languagesOf(request);
     const QStringList installed = installedLanguages();
     const QStringList wanted = languages.split(u'+', Qt::SkipEmptyParts);
     if (wanted.isEmpty())
-        return fail(request, BatchFailure::RecognitionDataMissing, QString(),
+        return fail(job, request, BatchFailure::RecognitionDataMissing, QString(),
                     u"no language data"_s);
     for (const QString &language : wanted) {
         if (!installed.contains(language))
-            return fail(request, BatchFailure::RecognitionDataMissing, language,
+            return fail(job, request, BatchFailure::RecognitionDataMissing, language,
                         u"no language data for %1"_s.arg(language));
     }
 
@@ -183,33 +184,31 @@ bool recognise(const TaskRequest &request)
     std::shared_ptr<qpdfsupport::Source> input =
         qpdfsupport::open(source, password, false, &error, &message);
     if (!input)
-        return fail(request, batchsupport::failureOf(error), source, message);
+        return fail(job, request, batchsupport::failureOf(error), source, message);
     // A repaired copy is decrypted; written out it would lose the file's protection.
     if (input->encrypted && !input->repairedBytes.isEmpty())
-        return fail(request, BatchFailure::NotPdf, source,
+        return fail(job, request, BatchFailure::NotPdf, source,
                     u"the protected document is too damaged to keep its protection"_s);
     std::vector<QPDFObjectHandle> pages;
     try {
         pages = input->pdf->getAllPages();
     } catch (const std::exception &e) {
-        return fail(request, BatchFailure::NotPdf, source, QString::fromUtf8(e.what()));
+        return fail(job, request, BatchFailure::NotPdf, source, QString::fromUtf8(e.what()));
     }
     if (pages.empty())
-        return fail(request, BatchFailure::NoPages, source, u"no pages"_s);
+        return fail(job, request, BatchFailure::NoPages, source, u"no pages"_s);
 
     {
         mupdf::OpenStatus status = mupdf::OpenStatus::Ok;
         mupdf::DocumentRef doc = mupdf::openDocument(source, password, false, &status, &message);
         if (!doc)
-            return fail(request, mupdftools::openFailure(status), source, message);
+            return fail(job, request, mupdftools::openFailure(status), source, message);
         if (mupdf::pageCount(doc) != int(pages.size()))
-            return fail(request, BatchFailure::NotPdf, source, u"page trees disagree"_s);
+            return fail(job, request, BatchFailure::NotPdf, source, u"page trees disagree"_s);
     }
 
     const bool force = request.options.value(TaskOption::ForceRecognition).toBool();
     const int total = int(pages.size());
-    const std::atomic<bool> *cancel = batchsupport::cancelFlag();
-    const std::function<void(int)> progress = batchsupport::progressSink();
     std::vector<PageText> texts(pages.size());
     std::vector<char> read(pages.size(), 0);
     std::atomic<int> next{0};
@@ -237,7 +236,7 @@ bool recognise(const TaskRequest &request)
         mupdf::DocumentRef doc =
             mupdf::openDocument(source, password, false, &status, &openMessage);
         for (int index = next++; index < total; index = next++) {
-            if ((cancel && cancel->load()) || stop)
+            if (job.cancelled() || stop)
                 return;
             Scan scan;
             char mupdfError[mupdf::ErrorTextSize] = {};
@@ -250,7 +249,7 @@ bool recognise(const TaskRequest &request)
             } else if (reader->read({scan.pixels.data(), scan.width, scan.height,
                                      int(scan.pixels.size() / size_t(scan.height)), scan.dpi,
                                      scan.toPage},
-                                    cancel, &texts[size_t(index)], &why)) {
+                                    job.cancelFlag(), &texts[size_t(index)], &why)) {
                 read[size_t(index)] = 1;
             } else {
                 QMutexLocker lock(&errorMutex);
@@ -259,23 +258,22 @@ bool recognise(const TaskRequest &request)
                 stop = true;
                 return;
             }
-            const int finished = ++done;
-            if (progress)
-                progress(finished * 100 / total);
+            job.progress(++done * 100 / total);
         }
     };
     jobs::runInParallel(
         std::clamp(QThread::idealThreadCount(), 1, total), work,
-        [&] { return next.load() < total && !stop; }, batchsupport::cancelFlag());
-    if (batchsupport::cancelRequested())
-        return fail(request, BatchFailure::Cancelled, QString(), u"cancelled"_s);
+        [&] { return next.load() < total && !stop; }, job.cancelFlag());
+    if (job.cancelled())
+        return fail(job, request, BatchFailure::Cancelled, QString(), u"cancelled"_s);
     if (!firstError.isEmpty())
-        return fail(request, BatchFailure::RecognitionFailed, source, firstError);
+        return fail(job, request, BatchFailure::RecognitionFailed, source, firstError);
     const int recognised = int(std::count(read.begin(), read.end(), 1));
     if (recognised == 0 && failedPages == 0)
-        return fail(request, BatchFailure::AlreadySearchable, source, u"every page has text"_s);
+        return fail(job, request, BatchFailure::AlreadySearchable, source,
+                    u"every page has text"_s);
     if (recognised == 0)
-        return fail(request, BatchFailure::NotPdf, source, u"no page could be drawn"_s);
+        return fail(job, request, BatchFailure::NotPdf, source, u"no page could be drawn"_s);
 
     textlayer::Writer writer(*input->pdf);
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -284,9 +282,9 @@ bool recognise(const TaskRequest &request)
     }
     deflateJpegs(*input->pdf);
 
-    StagedFile staged(folder);
+    StagedFile staged(folder, &job);
     if (!staged.isValid())
-        return batchsupport::failStaged(request, staged);
+        return batchsupport::failStaged(job, request, staged);
     bool damaged = false;
     const bool written = qpdfsupport::writeStaged(
         *input->pdf, staged.path(),
@@ -299,13 +297,13 @@ bool recognise(const TaskRequest &request)
         &error, &message, &damaged);
     input.reset();
     if (!written && damaged)
-        return fail(request, BatchFailure::NotPdf, source, message);
+        return fail(job, request, BatchFailure::NotPdf, source, message);
     if (!written)
-        return fail(request, batchsupport::writeFailureOf(error, staged.folder()), staged.folder(),
-                    message);
+        return fail(job, request, batchsupport::writeFailureOf(error, staged.folder()),
+                    staged.folder(), message);
     if (!(replace ? staged.replace(target) : staged.commitTo(target)))
-        return batchsupport::failStaged(request, staged);
-    BatchOutcome &outcome = batchsupport::outcome();
+        return batchsupport::failStaged(job, request, staged);
+    BatchOutcome &outcome = job.outcome();
     outcome.pagesRecognised = recognised;
     outcome.pagesKept = skipped;
     outcome.pagesUnread = failedPages;

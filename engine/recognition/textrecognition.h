@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class JobContext;
+
 // Searchable scans: pages without text are drawn at 300 dpi, read by tesseract on worker threads
 // and given an invisible text layer; everything the page had stays as it was.
 namespace textrecognition {
@@ -37,6 +39,6 @@ QStringList installedLanguages();
 // The interface language's recognition language plus English, where installed.
 QString defaultLanguages();
 
-bool recognise(const TaskRequest &request);
+bool recognise(const TaskRequest &request, JobContext &job);
 
 } // namespace textrecognition

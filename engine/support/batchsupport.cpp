@@ -20,64 +20,7 @@ QString clean(const QString &path)
     return path.isEmpty() ? QString() : pathidentity::internal(path);
 }
 
-struct JobState
-{
-    BatchOutcome outcome;
-    QString owner;
-    const std::atomic<bool> *cancelFlag = nullptr;
-    std::function<void(int)> progress;
-};
-
-JobState &state()
-{
-    thread_local JobState job;
-    return job;
-}
-
 } // namespace
-
-BatchOutcome &outcome()
-{
-    return state().outcome;
-}
-
-void beginJob(const TaskRequest &request)
-{
-    JobState &job = state();
-    job.outcome = BatchOutcome();
-    job.owner = request.taskId;
-}
-
-void setCancelFlag(const std::atomic<bool> *cancelFlag)
-{
-    state().cancelFlag = cancelFlag;
-}
-
-QString jobOwner()
-{
-    return state().owner;
-}
-
-const std::atomic<bool> *cancelFlag()
-{
-    return state().cancelFlag;
-}
-
-void setProgressSink(std::function<void(int)> sink)
-{
-    state().progress = std::move(sink);
-}
-
-std::function<void(int)> progressSink()
-{
-    return state().progress;
-}
-
-bool cancelRequested()
-{
-    const std::atomic<bool> *flag = state().cancelFlag;
-    return flag && flag->load();
-}
 
 BatchFailure failureOf(PdfBackendError error)
 {
@@ -152,22 +95,17 @@ SaveMode saveMode(const TaskRequest &request)
     return replacesSource(request.options) ? SaveMode::ReplaceSource : SaveMode::NewFile;
 }
 
-bool fail(const TaskRequest &request, const QString &why)
+bool fail(JobContext &job, const TaskRequest &request, const QString &why)
 {
-    return fail(request, BatchFailure::Unknown, QString(), why);
+    return fail(job, request, BatchFailure::Unknown, QString(), why);
 }
 
-bool fail(const TaskRequest &request, BatchFailure failure, const QString &argument,
-          const QString &why)
+bool fail(JobContext &job, const TaskRequest &request, BatchFailure failure,
+          const QString &argument, const QString &why)
 {
-    BatchOutcome &result = outcome();
-    if (result.failure == BatchFailure::None) {
-        result.failure = cancelRequested() ? BatchFailure::Cancelled : failure;
-        result.argument = QDir::toNativeSeparators(argument);
-    }
     qCInfo(lcBatch, "task %s (type %d) failed: %s", qUtf8Printable(request.taskId), request.type,
            qUtf8Printable(why));
-    return false;
+    return job.fail(failure, argument);
 }
 
 bool copyFile(const QString &from, const QString &to, QString *message)

@@ -3,6 +3,7 @@
 #include "batchsupport.h"
 #include "fileplacement.h"
 #include "freename.h"
+#include "jobcontext.h"
 #include "outputreservations.h"
 
 #include <QDir>
@@ -58,8 +59,13 @@ void raiseDescriptorLimit()
 } // namespace
 
 StagedFile::StagedFile(const QString &folder, Kind kind)
+    : StagedFile(folder, nullptr, kind)
+{}
+
+StagedFile::StagedFile(const QString &folder, JobContext *job, Kind kind)
     : m_folder(folder)
-    , m_owner(batchsupport::jobOwner())
+    , m_job(job)
+    , m_owner(job ? job->owner() : QString())
 {
     const QFileInfo dir(folder);
     if (folder.isEmpty() || !dir.isDir()) {
@@ -132,7 +138,7 @@ StagedFile::~StagedFile()
 
 bool StagedFile::refuseWhenCancelled()
 {
-    if (!batchsupport::cancelRequested())
+    if (!m_job || !m_job->cancelled())
         return false;
     m_error = QStringLiteral("cancelled");
     m_failure = BatchFailure::Cancelled;
@@ -221,7 +227,8 @@ bool StagedFile::replace(const QString &target)
     }
     m_path.clear();
     m_placed = target;
-    batchsupport::outcome().writtenPath = target;
+    if (m_job)
+        m_job->outcome().writtenPath = target;
     return true;
 }
 
@@ -242,7 +249,8 @@ bool StagedFile::commitTo(const QString &target)
             outputreservations::reserve(name, m_owner);
             m_path.clear();
             m_placed = name;
-            batchsupport::outcome().writtenPath = name;
+            if (m_job)
+                m_job->outcome().writtenPath = name;
             return true;
         case fileplacement::Result::Exists:
             continue;

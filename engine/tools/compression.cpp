@@ -168,8 +168,8 @@ void useBestFlateLevel()
     std::call_once(once, [] { Pl_Flate::setCompressionLevel(9); });
 }
 
-bool run(const TaskRequest &request, const QString &source, const QString &target, bool replace,
-         const Level &level, bool forceRepair, bool *damaged)
+bool run(const TaskRequest &request, JobContext &job, const QString &source, const QString &target,
+         bool replace, const Level &level, bool forceRepair, bool *damaged)
 {
     *damaged = false;
     PdfBackendError error = PdfBackendError::NoError;
@@ -178,10 +178,10 @@ bool run(const TaskRequest &request, const QString &source, const QString &targe
     std::shared_ptr<qpdfsupport::Source> input =
         qpdfsupport::open(source, password, forceRepair, &error, &message);
     if (!input)
-        return fail(request, failureOf(error), source, message);
+        return fail(job, request, failureOf(error), source, message);
     // A repaired copy is decrypted; written out it would lose the file's protection.
     if (input->encrypted && !input->repairedBytes.isEmpty())
-        return fail(request, BatchFailure::NotPdf, source,
+        return fail(job, request, BatchFailure::NotPdf, source,
                     QStringLiteral("the protected document is too damaged to keep its protection"));
     QPDF &pdf = *input->pdf;
 
@@ -207,9 +207,9 @@ bool run(const TaskRequest &request, const QString &source, const QString &targe
     recompressFlate(pdf);
     useBestFlateLevel();
 
-    StagedFile staged(QFileInfo(target).absolutePath());
+    StagedFile staged(QFileInfo(target).absolutePath(), &job);
     if (!staged.isValid())
-        return failStaged(request, staged);
+        return failStaged(job, request, staged);
     const bool written = qpdfsupport::writeStaged(
         pdf, staged.path(),
         [&pdf](QPDFWriter &writer) {
@@ -224,44 +224,44 @@ bool run(const TaskRequest &request, const QString &source, const QString &targe
         &error, &message, damaged);
     input.reset();
     if (!written && *damaged)
-        return fail(request, BatchFailure::NotPdf, source, message);
+        return fail(job, request, BatchFailure::NotPdf, source, message);
     if (!written)
-        return fail(request, writeFailureOf(error, staged.folder()), staged.folder(), message);
+        return fail(job, request, writeFailureOf(error, staged.folder()), staged.folder(), message);
 
     const qint64 before = QFileInfo(source).size();
     const qint64 after = QFileInfo(staged.path()).size();
     if (after >= before) {
         // Nothing gained: the original bytes are the result.
         if (replace) {
-            if (cancelRequested())
-                return fail(request, BatchFailure::Cancelled, QString(),
+            if (job.cancelled())
+                return fail(job, request, BatchFailure::Cancelled, QString(),
                             QStringLiteral("cancelled"));
-            outcome().writtenPath = source;
+            job.outcome().writtenPath = source;
             return true;
         }
         if (!copyFile(source, staged.path(), &message))
-            return fail(request, writeFailure(staged.folder()), staged.folder(), message);
+            return fail(job, request, writeFailure(staged.folder()), staged.folder(), message);
     }
     if (!(replace ? staged.replace(target) : staged.commitTo(target)))
-        return failStaged(request, staged);
+        return failStaged(job, request, staged);
     return true;
 }
 
 } // namespace
 
-bool compress(const TaskRequest &request)
+bool compress(const TaskRequest &request, JobContext &job)
 {
     const QString source = singleSource(request);
     if (source.isEmpty() || !QFileInfo(source).isFile())
-        return fail(request, BatchFailure::SourceMissing, source,
+        return fail(job, request, BatchFailure::SourceMissing, source,
                     QStringLiteral("the source does not exist: %1").arg(source));
     const bool replace = replacesSource(request.options);
     const QString target = replace ? source : pathidentity::internal(request.outputPath);
     if (target.isEmpty())
-        return fail(request, BatchFailure::OutputFolderMissing, QString(),
+        return fail(job, request, BatchFailure::OutputFolderMissing, QString(),
                     QStringLiteral("no output file"));
     if (!replace && pathidentity::same(source, target))
-        return fail(request, BatchFailure::OutputIsInput, source,
+        return fail(job, request, BatchFailure::OutputIsInput, source,
                     QStringLiteral("the output would overwrite the source"));
     const Level level = CompressLevel(request.options.value(TaskOption::CompressLevel).toInt()) ==
                                 CompressLevel::Strong
@@ -269,11 +269,11 @@ bool compress(const TaskRequest &request)
                             : kBasic;
     bool damaged = false;
     // Damage qpdf meets only while writing is retried on a copy MuPDF repaired.
-    const bool done = run(request, source, target, replace, level, false, &damaged);
+    const bool done = run(request, job, source, target, replace, level, false, &damaged);
     if (done || !damaged)
         return done;
     bool again = false;
-    return run(request, source, target, replace, level, true, &again);
+    return run(request, job, source, target, replace, level, true, &again);
 }
 
 } // namespace compression

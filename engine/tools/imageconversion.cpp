@@ -392,57 +392,60 @@ void addPage(QPDF &pdf, const Picture &picture, const QSizeF &page, double inset
     QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(dict)), false);
 }
 
-bool convert(const TaskRequest &request, const QStringList &images, const QString &target)
+bool convert(const TaskRequest &request, JobContext &job, const QStringList &images,
+             const QString &target)
 {
     QPDF pdf;
     pdf.emptyPDF();
     const QSizeF page = pageSize(request);
     const double inset = margin(request);
     for (const QString &path : images) {
-        if (cancelRequested())
-            return fail(request, BatchFailure::Cancelled, QString(), QStringLiteral("cancelled"));
+        if (job.cancelled())
+            return fail(job, request, BatchFailure::Cancelled, QString(),
+                        QStringLiteral("cancelled"));
         Picture picture;
         QString message;
         BatchFailure failure = BatchFailure::None;
         if (!loadPicture(pdf, path, &picture, &message, &failure))
-            return fail(request, failure, path, message);
+            return fail(job, request, failure, path, message);
         addPage(pdf, picture, page, inset);
     }
-    StagedFile staged(QFileInfo(target).absolutePath());
+    StagedFile staged(QFileInfo(target).absolutePath(), &job);
     if (!staged.isValid())
-        return failStaged(request, staged);
+        return failStaged(job, request, staged);
     PdfBackendError error = PdfBackendError::NoError;
     QString message;
     if (!qpdfsupport::writeStaged(
             pdf, staged.path(),
             [](QPDFWriter &writer) { writer.setObjectStreamMode(qpdf_o_generate); }, &error,
             &message))
-        return fail(request, writeFailureOf(error, staged.folder()), staged.folder(), message);
+        return fail(job, request, writeFailureOf(error, staged.folder()), staged.folder(), message);
     if (!staged.commitTo(target))
-        return failStaged(request, staged);
+        return failStaged(job, request, staged);
     return true;
 }
 
 } // namespace
 
-bool imagesToPdf(const TaskRequest &request)
+bool imagesToPdf(const TaskRequest &request, JobContext &job)
 {
     const QStringList images = sources(request);
     const QString target = pathidentity::internal(request.outputPath);
     if (images.isEmpty())
-        return fail(request, BatchFailure::SourceMissing, QString(), QStringLiteral("no images"));
+        return fail(job, request, BatchFailure::SourceMissing, QString(),
+                    QStringLiteral("no images"));
     if (request.outputPath.isEmpty())
-        return fail(request, BatchFailure::OutputFolderMissing, QString(),
+        return fail(job, request, BatchFailure::OutputFolderMissing, QString(),
                     QStringLiteral("no output file"));
     for (const QString &path : images) {
         if (!QFileInfo(path).isFile())
-            return fail(request, BatchFailure::SourceMissing, path,
+            return fail(job, request, BatchFailure::SourceMissing, path,
                         QStringLiteral("the image does not exist: %1").arg(path));
         if (pathidentity::same(path, target))
-            return fail(request, BatchFailure::OutputIsInput, path,
+            return fail(job, request, BatchFailure::OutputIsInput, path,
                         QStringLiteral("the output would overwrite an input: %1").arg(path));
     }
-    return convert(request, images, target);
+    return convert(request, job, images, target);
 }
 
 } // namespace imageconversion

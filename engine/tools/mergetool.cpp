@@ -52,7 +52,8 @@ QPDFObjectHandle blankPageLike(QPDF &out, QPDFObjectHandle page)
     return out.makeIndirectObject(blank);
 }
 
-bool merge(const TaskRequest &request, const QStringList &paths, const QString &target)
+bool merge(const TaskRequest &request, JobContext &job, const QStringList &paths,
+           const QString &target)
 {
     std::vector<Input> inputs(static_cast<size_t>(paths.size()));
     for (qsizetype i = 0; i < paths.size(); ++i) {
@@ -62,10 +63,10 @@ bool merge(const TaskRequest &request, const QStringList &paths, const QString &
         input.source =
             qpdfsupport::open(paths[i], inputPassword(request.options, i), false, &error, &message);
         if (!input.source)
-            return fail(request, failureOf(error), paths[i], message);
+            return fail(job, request, failureOf(error), paths[i], message);
         // A repaired copy is decrypted: merged, the file's protection would be lost.
         if (input.source->encrypted && !input.source->repairedBytes.isEmpty())
-            return fail(request, BatchFailure::NotPdf, paths[i],
+            return fail(job, request, BatchFailure::NotPdf, paths[i],
                         QStringLiteral("the protected document is too damaged to keep its "
                                        "protection: %1")
                             .arg(paths[i]));
@@ -133,9 +134,9 @@ bool merge(const TaskRequest &request, const QStringList &paths, const QString &
     }
 
     const QString folder = QFileInfo(target).absolutePath();
-    StagedFile staged(folder);
+    StagedFile staged(folder, &job);
     if (!staged.isValid())
-        return failStaged(request, staged);
+        return failStaged(job, request, staged);
     PdfBackendError error = PdfBackendError::NoError;
     QString message;
     QPDF *protectionPdf = protection ? protection->pdf.get() : nullptr;
@@ -146,36 +147,36 @@ bool merge(const TaskRequest &request, const QStringList &paths, const QString &
                     writer.copyEncryptionParameters(*protectionPdf);
             },
             &error, &message))
-        return fail(request, writeFailureOf(error, folder), folder, message);
+        return fail(job, request, writeFailureOf(error, folder), folder, message);
     // The output never replaces a source, so it is placed before the sources are closed.
-    return staged.commitTo(target) || failStaged(request, staged);
+    return staged.commitTo(target) || failStaged(job, request, staged);
 }
 
 } // namespace
 
-bool MergeTool::execute(const TaskRequest &request)
+bool MergeTool::execute(const TaskRequest &request, JobContext &job)
 {
     const QStringList paths = sources(request);
     const QString target = pathidentity::internal(request.outputPath);
     if (paths.isEmpty())
-        return fail(request, BatchFailure::SourceMissing, QString(),
+        return fail(job, request, BatchFailure::SourceMissing, QString(),
                     QStringLiteral("nothing to merge"));
     if (request.outputPath.isEmpty())
-        return fail(request, BatchFailure::OutputFolderMissing, QString(),
+        return fail(job, request, BatchFailure::OutputFolderMissing, QString(),
                     QStringLiteral("no output file"));
     for (const QString &path : paths) {
         if (!QFileInfo(path).isFile())
-            return fail(request, BatchFailure::SourceMissing, path,
+            return fail(job, request, BatchFailure::SourceMissing, path,
                         QStringLiteral("the input does not exist: %1").arg(path));
         if (pathidentity::same(path, target))
-            return fail(request, BatchFailure::OutputIsInput, path,
+            return fail(job, request, BatchFailure::OutputIsInput, path,
                         QStringLiteral("the output would overwrite an input: %1").arg(path));
     }
     try {
-        return merge(request, paths, target);
+        return merge(request, job, paths, target);
     } catch (const std::exception &e) {
         QString file;
         exceptionFailure(e, &file);
-        return fail(request, BatchFailure::NotPdf, file, QString::fromStdString(e.what()));
+        return fail(job, request, BatchFailure::NotPdf, file, QString::fromStdString(e.what()));
     }
 }

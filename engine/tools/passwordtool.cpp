@@ -18,14 +18,14 @@ PasswordTool::PasswordTool(Mode mode)
     : m_mode(mode)
 {}
 
-bool PasswordTool::execute(const TaskRequest &request)
+bool PasswordTool::execute(const TaskRequest &request, JobContext &job)
 {
     const QString source = singleSource(request);
     if (source.isEmpty())
-        return fail(request, BatchFailure::SourceMissing, QString(),
+        return fail(job, request, BatchFailure::SourceMissing, QString(),
                     QStringLiteral("no source file"));
     if (!QFileInfo(source).isFile())
-        return fail(request, BatchFailure::SourceMissing, source,
+        return fail(job, request, BatchFailure::SourceMissing, source,
                     QStringLiteral("the source does not exist: %1").arg(source));
     const bool encrypt = m_mode == Mode::Encrypt;
     // The file's own password, given when it was added, comes before the panel's.
@@ -34,7 +34,7 @@ bool PasswordTool::execute(const TaskRequest &request)
                                  ? request.options.value(TaskOption::Password).toString()
                                  : ownPassword;
     if (encrypt && password.isEmpty())
-        return fail(request, BatchFailure::EmptyPassword, QString(),
+        return fail(job, request, BatchFailure::EmptyPassword, QString(),
                     QStringLiteral("an empty password protects nothing"));
 
     const SaveMode save = saveMode(request);
@@ -44,7 +44,7 @@ bool PasswordTool::execute(const TaskRequest &request)
     if (save == SaveMode::ReplaceSource)
         folder = QFileInfo(source).absolutePath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        return fail(request, BatchFailure::OutputFolderMissing, folder,
+        return fail(job, request, BatchFailure::OutputFolderMissing, folder,
                     QStringLiteral("the output folder does not exist: %1").arg(folder));
 
     PdfBackendError error = PdfBackendError::NoError;
@@ -57,36 +57,36 @@ bool PasswordTool::execute(const TaskRequest &request)
     bool owner = false;
     if (!mupdftools::passwordState(source, opening, &encrypted, &accepted, &message, &needsPassword,
                                    &owner))
-        return fail(request, BatchFailure::NotPdf, source, message);
+        return fail(job, request, BatchFailure::NotPdf, source, message);
     if (!encrypt && !encrypted)
-        return fail(request, BatchFailure::NotProtected, source,
+        return fail(job, request, BatchFailure::NotProtected, source,
                     QStringLiteral("the document has no password; nothing to unlock"));
     if (encrypted && !accepted && (needsPassword || !opening.isEmpty()))
-        return fail(request,
+        return fail(job, request,
                     opening.isEmpty() ? BatchFailure::PasswordRequired
                                       : BatchFailure::WrongPassword,
                     source, QStringLiteral("the password is not correct"));
     // Protection is changed only by who may change it: a new one needs the owner password, and
     // removing one takes a password even where the file opens without (owner password only).
     if (encrypt && encrypted && !owner)
-        return fail(request, BatchFailure::OwnerPasswordRequired, source,
+        return fail(job, request, BatchFailure::OwnerPasswordRequired, source,
                     QStringLiteral("the document is protected and its owner password was not "
                                    "given"));
     if (!encrypt && password.isEmpty())
-        return fail(request, BatchFailure::PasswordRequired, source,
+        return fail(job, request, BatchFailure::PasswordRequired, source,
                     QStringLiteral("the document is protected and no password was given"));
 
     std::shared_ptr<qpdfsupport::Source> input =
         qpdfsupport::open(source, opening, false, &error, &message);
     if (!input)
-        return fail(request, failureOf(error), source, message);
+        return fail(job, request, failureOf(error), source, message);
     if (encrypted && !input->repairedBytes.isEmpty() && encrypt)
-        return fail(request, BatchFailure::NotPdf, source,
+        return fail(job, request, BatchFailure::NotPdf, source,
                     QStringLiteral("the protected document is too damaged to be protected anew"));
 
-    StagedFile staged(folder);
+    StagedFile staged(folder, &job);
     if (!staged.isValid())
-        return failStaged(request, staged);
+        return failStaged(job, request, staged);
     const QByteArray user = password.toUtf8();
     const QString ownerText = request.options.value(TaskOption::OwnerPassword).toString();
     // An owner password left empty would let "" open the file as its owner.
@@ -110,16 +110,16 @@ bool PasswordTool::execute(const TaskRequest &request)
         },
         &error, &message);
     if (!written)
-        return fail(request, writeFailureOf(error, folder), folder, message);
+        return fail(job, request, writeFailureOf(error, folder), folder, message);
     if (save == SaveMode::ReplaceSource) {
         // Closed before the rename: a source still open cannot be replaced everywhere.
         input.reset();
         if (!staged.replace(source))
-            return failStaged(request, staged);
+            return failStaged(job, request, staged);
         return true;
     }
     // A new file is placed first; the parsed source is let go after.
     if (staged.commitToFreeName(folder, QFileInfo(source).completeBaseName()).isEmpty())
-        return failStaged(request, staged);
+        return failStaged(job, request, staged);
     return true;
 }

@@ -10,7 +10,7 @@ class PasswordTool final : public IPfdfTool
 public:
     enum class Mode { Encrypt, Decrypt };
     explicit PasswordTool(Mode mode);
-    bool execute(const TaskRequest &request) override;
+    bool execute(const TaskRequest &request, JobContext &job) override;
 
 private:
     Mode m_mode;

@@ -72,21 +72,21 @@ QSize pixelSize(const QSizeF &points)
 
 // Moves every staged file to its name; the staged files of a failed job are removed by their
 // destructors.
-bool commitAll(const TaskRequest &request, std::vector<std::unique_ptr<StagedFile>> &staged,
-               const QStringList &names)
+bool commitAll(const TaskRequest &request, JobContext &context,
+               std::vector<std::unique_ptr<StagedFile>> &staged, const QStringList &names)
 {
     for (size_t i = 0; i < staged.size(); ++i) {
         if (!staged[i]->commitTo(names[static_cast<qsizetype>(i)])) {
             // Take back what this job already placed: no partial output.
             for (size_t j = 0; j < i; ++j)
                 QFile::remove(staged[j]->placedPath());
-            return failStaged(request, *staged[i]);
+            return failStaged(context, request, *staged[i]);
         }
     }
     return true;
 }
 
-bool renderPages(const TaskRequest &request, const Job &job)
+bool renderPages(const TaskRequest &request, JobContext &context, const Job &job)
 {
     mupdf::OpenStatus status;
     QString message;
@@ -95,12 +95,13 @@ bool renderPages(const TaskRequest &request, const Job &job)
         mupdf::DocumentRef doc =
             mupdf::openDocument(job.source, job.password, true, &status, &message);
         if (!doc || !mupdf::pageSizes(doc, &sizes, &message))
-            return fail(request, doc ? BatchFailure::NotPdf : mupdftools::openFailure(status),
-                        job.source, message);
+            return fail(context, request,
+                        doc ? BatchFailure::NotPdf : mupdftools::openFailure(status), job.source,
+                        message);
     }
     const int count = static_cast<int>(sizes.size());
     if (count == 0)
-        return fail(request, BatchFailure::NoPages, job.source,
+        return fail(context, request, BatchFailure::NoPages, job.source,
                     QStringLiteral("the document has no pages"));
     const int digits = static_cast<int>(QString::number(count).size());
 
@@ -108,9 +109,9 @@ bool renderPages(const TaskRequest &request, const Job &job)
     QStringList names;
     staged.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        staged.push_back(std::make_unique<StagedFile>(job.folder));
+        staged.push_back(std::make_unique<StagedFile>(job.folder, &context));
         if (!staged.back()->isValid())
-            return failStaged(request, *staged.back());
+            return failStaged(context, request, *staged.back());
         names.append(QDir(job.folder).filePath(pageFileName(job, i + 1, digits)));
     }
 
@@ -125,7 +126,7 @@ bool renderPages(const TaskRequest &request, const Job &job)
             mupdf::openDocument(job.source, job.password, true, &openStatus, &openMessage);
         QImage image; // reused while the pages keep their size
         for (int i = next++; i < count && !failed; i = next++) {
-            if (cancelRequested()) {
+            if (context.cancelled()) {
                 failed = true;
                 break;
             }
@@ -153,16 +154,18 @@ bool renderPages(const TaskRequest &request, const Job &job)
     };
     jobs::runInParallel(
         std::clamp(QThread::idealThreadCount(), 1, count), worker,
-        [&] { return next.load() < count && !failed; }, batchsupport::cancelFlag());
+        [&] { return next.load() < count && !failed; }, context.cancelFlag());
     if (failed) {
-        if (cancelRequested())
-            return fail(request, BatchFailure::Cancelled, QString(), QStringLiteral("cancelled"));
+        if (context.cancelled())
+            return fail(context, request, BatchFailure::Cancelled, QString(),
+                        QStringLiteral("cancelled"));
         for (const QString &error : errors)
             if (!error.isEmpty())
-                return fail(request, writeFailure(job.folder), job.folder, error);
-        return fail(request, BatchFailure::Unknown, QString(), QStringLiteral("rendering failed"));
+                return fail(context, request, writeFailure(job.folder), job.folder, error);
+        return fail(context, request, BatchFailure::Unknown, QString(),
+                    QStringLiteral("rendering failed"));
     }
-    return commitAll(request, staged, names);
+    return commitAll(request, context, staged, names);
 }
 
 QImage toImage(const mupdftools::Pixels &pixels)
@@ -207,14 +210,14 @@ QImage withMask(const QImage &color, QImage mask, bool keepAlpha)
     return flat;
 }
 
-bool extractImages(const TaskRequest &request, const Job &job)
+bool extractImages(const TaskRequest &request, JobContext &context, const Job &job)
 {
     mupdf::OpenStatus status;
     QString message;
     mupdf::DocumentRef doc = mupdf::openDocument(job.source, job.password, true, &status, &message);
     QList<QList<mupdftools::ImageRef>> pages;
     if (!doc || !mupdftools::pageImages(doc, &pages, &message))
-        return fail(request, doc ? BatchFailure::NotPdf : mupdftools::openFailure(status),
+        return fail(context, request, doc ? BatchFailure::NotPdf : mupdftools::openFailure(status),
                     job.source, message);
 
     std::vector<std::unique_ptr<StagedFile>> staged;
@@ -225,9 +228,9 @@ bool extractImages(const TaskRequest &request, const Job &job)
         for (const mupdftools::ImageRef &ref : pages[page]) {
             if (ref.isMask || !done.insert(ref.num).second)
                 continue;
-            auto file = std::make_unique<StagedFile>(job.folder);
+            auto file = std::make_unique<StagedFile>(job.folder, &context);
             if (!file->isValid())
-                return failStaged(request, *file);
+                return failStaged(context, request, *file);
             QString suffix = job.suffix();
             QString error;
             bool ok = false;
@@ -269,14 +272,14 @@ bool extractImages(const TaskRequest &request, const Job &job)
         }
     }
     if (staged.empty())
-        return fail(request, BatchFailure::NoImages, job.source,
+        return fail(context, request, BatchFailure::NoImages, job.source,
                     QStringLiteral("the document holds no images to extract"));
-    return commitAll(request, staged, names);
+    return commitAll(request, context, staged, names);
 }
 
 } // namespace
 
-bool PdfToImageTool::execute(const TaskRequest &request)
+bool PdfToImageTool::execute(const TaskRequest &request, JobContext &context)
 {
     Job job;
     job.source = request.inputFiles.isEmpty() ? singleSource(request) : sources(request).first();
@@ -284,18 +287,18 @@ bool PdfToImageTool::execute(const TaskRequest &request)
     job.png =
         ImageFormat(request.options.value(TaskOption::ImageFormat).toInt()) == ImageFormat::Png;
     if (job.source.isEmpty() || !QFileInfo(job.source).isFile())
-        return fail(request, BatchFailure::SourceMissing, job.source,
+        return fail(context, request, BatchFailure::SourceMissing, job.source,
                     QStringLiteral("the source does not exist: %1").arg(job.source));
     if (job.folder.isEmpty() || !QFileInfo(job.folder).isDir())
-        return fail(request, BatchFailure::OutputFolderMissing, job.folder,
+        return fail(context, request, BatchFailure::OutputFolderMissing, job.folder,
                     QStringLiteral("the output folder does not exist: %1").arg(job.folder));
     job.base = QFileInfo(job.source).completeBaseName();
     job.password = inputPassword(request.options, 0);
     const bool done = request.options.value(TaskOption::SaveAsSeparateFiles).toBool()
-                          ? extractImages(request, job)
-                          : renderPages(request, job);
+                          ? extractImages(request, context, job)
+                          : renderPages(request, context, job);
     // The job's output is the folder, whatever names its pictures finally took.
     if (done)
-        outcome().writtenPath = job.folder;
+        context.outcome().writtenPath = job.folder;
     return done;
 }

@@ -8,5 +8,5 @@
 class PdfToImageTool final : public IPfdfTool
 {
 public:
-    bool execute(const TaskRequest &request) override;
+    bool execute(const TaskRequest &request, JobContext &job) override;
 };

@@ -21,7 +21,8 @@ namespace {
 bool runTool(int type, const TaskRequest &request)
 {
     std::shared_ptr<IPfdfTool> tool = Inkwell::CreateTool(type);
-    return tool && tool->execute(request);
+    JobContext job(request.taskId);
+    return tool && tool->execute(request, job);
 }
 
 TaskRequest request(int type)
@@ -1189,9 +1190,11 @@ private slots:
                        : type == TaskType::Compress   ? dir.filePath(u"s(1).pdf"_s)
                                                       : foreign;
         r.options = {{u"saveOption"_s, 1}, {u"password"_s, u"pw"_s}, {u"format"_s, 3}};
-        const bool done = type == TaskType::Compress     ? Inkwell::compress(r)
-                          : type == TaskType::ImageToPdf ? Inkwell::imageToPdf(r)
-                                                         : Inkwell::CreateTool(type)->execute(r);
+        JobContext job(r.taskId);
+        const bool done = type == TaskType::Compress ? Inkwell::compress(r, job)
+                          : type == TaskType::ImageToPdf
+                              ? Inkwell::imageToPdf(r, job)
+                              : Inkwell::CreateTool(type)->execute(r, job);
         Inkwell::releaseOutputs(u"{other}"_s);
         QVERIFY(done);
         if (!reserved)
@@ -1199,7 +1202,7 @@ private slots:
                      QCryptographicHash::hash("someone else's", QCryptographicHash::Sha256));
         QVERIFY(QFileInfo(dir.filePath(written)).size() > 0);
         if (type != TaskType::PdfToImage)
-            QCOMPARE(Inkwell::lastOutcome().writtenPath, dir.filePath(written));
+            QCOMPARE(job.outcome().writtenPath, dir.filePath(written));
     }
 };
 

@@ -171,10 +171,10 @@ private Q_SLOTS:
         request.outputPath = dir.filePath(u"out.pdf"_s);
         request.options.insert(TaskOption::OcrLanguages, chinese ? u"chi_sim"_s : u"eng"_s);
         request.options.insert(TaskOption::InputPasswords, QStringList{password});
-        Inkwell::setCancelFlag(nullptr);
-        const bool done = Inkwell::recognizeText(request);
+        JobContext job;
+        const bool done = Inkwell::recognizeText(request, job);
         qunsetenv("TESSDATA_PREFIX");
-        QCOMPARE(int(Inkwell::lastOutcome().failure), failure);
+        QCOMPARE(int(job.outcome().failure), failure);
         QCOMPARE(fixtures::readBytes(source), before);
         if (failure != int(BatchFailure::None)) {
             QVERIFY(!done);
@@ -214,7 +214,7 @@ private Q_SLOTS:
             // The page that had text is not read again: its words are there once.
             QCOMPARE(pageText(out, 1, QString()).count(u"quick brown fox"_s),
                      pageText(source, 1, QString()).count(u"quick brown fox"_s));
-            QCOMPARE(Inkwell::lastOutcome().pagesKept, 1);
+            QCOMPARE(job.outcome().pagesKept, 1);
         }
     }
 

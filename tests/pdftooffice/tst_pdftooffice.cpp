@@ -195,10 +195,10 @@ private Q_SLOTS:
         request.outputPath = m_dir.filePath(u"harbour."_s + suffix);
         request.options.insert(TaskOption::OfficeFormat, format);
         QFile::remove(request.outputPath);
-        Inkwell::setCancelFlag(nullptr);
-        QVERIFY(Inkwell::pdfToOffice(request));
-        QCOMPARE(Inkwell::lastOutcome().writtenPath, request.outputPath);
-        QCOMPARE(Inkwell::lastOutcome().pagesWithoutText, 1);
+        JobContext job;
+        QVERIFY(Inkwell::pdfToOffice(request, job));
+        QCOMPARE(job.outcome().writtenPath, request.outputPath);
+        QCOMPARE(job.outcome().pagesWithoutText, 1);
 
         QString why;
         if (format == int(OfficeFormat::Word)) {

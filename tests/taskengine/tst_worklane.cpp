@@ -71,7 +71,7 @@ class ScriptedTask final : public TaskBase
 {
 public:
     using TaskBase::TaskBase;
-    TaskResult run() override
+    TaskResult run(JobContext &) override
     {
         const QString behaviour = request.options.value(kTestOption).toString();
         {

@@ -116,7 +116,7 @@ private:
             : TaskBase(request)
             , m_gate(gate)
         {}
-        TaskResult run() override
+        TaskResult run(JobContext &) override
         {
             m_gate->m_running.release();
             m_gate->m_release.tryAcquire(1, 60000);
