@@ -1297,6 +1297,209 @@
     </message>
 </context>
 <context>
+    <name>PdfDocumentActions</name>
+    <message>
+        <source>密码错误，请重新输入“%1”的密码：</source>
+        <translation>كلمة المرور غير صحيحة. يُرجى إعادة إدخال كلمة مرور «%1»:</translation>
+    </message>
+    <message>
+        <source>插入的 PDF“%1”已加密，请输入密码：</source>
+        <translation>ملف PDF «%1» المراد إدراجه مشفّر. أدخل كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>“%1”已加密，请输入密码：</source>
+        <translation>الملف «%1» مشفّر. أدخل كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>需要密码</source>
+        <translation>كلمة المرور مطلوبة</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF</source>
+        <translation>تعذّر فتح ملف PDF</translation>
+    </message>
+    <message>
+        <source>插入 PDF 失败</source>
+        <translation>فشل إدراج PDF</translation>
+    </message>
+    <message>
+        <source>插入 PDF</source>
+        <translation>إدراج PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>在后面插入空白页</source>
+        <translation>إدراج صفحة فارغة بعدها</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>حفظ التغييرات</translation>
+    </message>
+    <message>
+        <source>“%1”已修改，是否保存？</source>
+        <translation>تم تعديل «%1». هل تريد حفظه؟</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>عدم الحفظ</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>将 PDF 保存为</source>
+        <translation>حفظ PDF باسم</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>بلا عنوان.pdf</translation>
+    </message>
+    <message>
+        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
+        <translation>هل تريد إبقاء التعليقات والنماذج قابلة للتعديل أم دمجها في الصفحات؟</translation>
+    </message>
+    <message>
+        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
+        <translation>بعد الدمج لا يمكن تعديلها أو حذفها، حتى في القارئات الأخرى.</translation>
+    </message>
+    <message>
+        <source>保留批注</source>
+        <translation>الإبقاء عليها</translation>
+    </message>
+    <message>
+        <source>扁平化</source>
+        <translation>دمج</translation>
+    </message>
+    <message>
+        <source>保存 PDF 失败</source>
+        <translation>فشل حفظ ملف PDF</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开，请另存为新文件。</source>
+        <translation>فُتح هذا المستند للقراءة فقط، يُرجى حفظه كملف جديد.</translation>
+    </message>
+    <message>
+        <source>保存已签名的文档</source>
+        <translation>حفظ مستند موقّع</translation>
+    </message>
+    <message>
+        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
+        <translation>هذا المستند موقّع؛ ستصبح التوقيعات في الملف الجديد غير صالحة، ويبقى الملف الأصلي وتوقيعاته دون تغيير.</translation>
+    </message>
+    <message>
+        <source>仍然保存</source>
+        <translation>الحفظ على أي حال</translation>
+    </message>
+    <message>
+        <source>此文档已签名；保存将使签名失效。</source>
+        <translation>هذا المستند موقّع؛ سيؤدي الحفظ إلى إبطال التوقيعات.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>حفظ كملف جديد</translation>
+    </message>
+    <message>
+        <source>替换文件</source>
+        <translation>استبدال الملف</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
+        <translation>«%1» مفتوح في علامة تبويب أخرى وبه تغييرات غير محفوظة. سيؤدي الاستبدال إلى إغلاق علامة التبويب تلك وفقدان تغييراتها غير المحفوظة. هل تريد الاستبدال؟</translation>
+    </message>
+    <message>
+        <source>正在保存 PDF</source>
+        <translation>جارٍ حفظ ملف PDF</translation>
+    </message>
+    <message>
+        <source>正在写入文件，大文件可能需要一些时间。</source>
+        <translation>جارٍ كتابة الملفات، وقد تستغرق الملفات الكبيرة بعض الوقت.</translation>
+    </message>
+    <message>
+        <source>保存完成前请不要关闭程序。</source>
+        <translation>يُرجى عدم إغلاق البرنامج قبل اكتمال الحفظ.</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
+        <translation>عدّل برنامج آخر الملف «%1». ستؤدي إعادة التحميل إلى تجاهل تعديلاتك غير المحفوظة. هل تريد إعادة تحميله؟</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。是否重新载入？</source>
+        <translation>عدّل برنامج آخر الملف «%1». هل تريد إعادة تحميله؟</translation>
+    </message>
+    <message>
+        <source>文件已更改</source>
+        <translation>تم تغيير الملف</translation>
+    </message>
+    <message>
+        <source>重新载入</source>
+        <translation>إعادة التحميل</translation>
+    </message>
+    <message>
+        <source>保留当前内容</source>
+        <translation>الاحتفاظ بالنسخة الحالية</translation>
+    </message>
+    <message>
+        <source>无法删除页面</source>
+        <translation>تعذر حذف الصفحات</translation>
+    </message>
+    <message>
+        <source>文档至少要保留一页，不能删除全部页面。</source>
+        <translation>يجب أن يحتفظ المستند بصفحة واحدة على الأقل، ولا يمكن حذف كل الصفحات.</translation>
+    </message>
+    <message>
+        <source>文档尚未保存。</source>
+        <translation>لم يُحفظ المستند بعد.</translation>
+    </message>
+    <message>
+        <source>文件无法读取。</source>
+        <translation>تعذّرت قراءة الملف.</translation>
+    </message>
+    <message>
+        <source>无法打开链接</source>
+        <translation>تعذر فتح الرابط</translation>
+    </message>
+    <message>
+        <source>出于安全考虑，只能打开网页和邮件链接。</source>
+        <translation>لأسباب أمنية، لا يمكن فتح سوى روابط الويب والبريد الإلكتروني.</translation>
+    </message>
+    <message>
+        <source>打开链接</source>
+        <translation>فتح الرابط</translation>
+    </message>
+    <message>
+        <source>此链接指向文档以外的地址，是否打开？</source>
+        <translation>يؤدي هذا الرابط إلى خارج المستند. هل تريد فتحه؟</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>系统没有可以打开此链接的程序。</source>
+        <translation>لا يوجد برنامج على هذا النظام يمكنه فتح هذا الرابط.</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>تفاصيل تقنية: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfDocumentModel</name>
     <message>
         <source>该 PDF 文件没有页面，无法插入。</source>
@@ -2055,6 +2258,14 @@
         <source>数字签名</source>
         <translation>التوقيعات الرقمية</translation>
     </message>
+    <message>
+        <source>无法验证</source>
+        <translation>تعذّر التحقق</translation>
+    </message>
+    <message>
+        <source>正在验证…</source>
+        <translation>جارٍ التحقق…</translation>
+    </message>
 </context>
 <context>
     <name>PdfReadingHistory</name>
@@ -2584,6 +2795,13 @@
     </message>
 </context>
 <context>
+    <name>PdfTabController</name>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>بلا عنوان.pdf</translation>
+    </message>
+</context>
+<context>
     <name>PdfTextRecognition</name>
     <message>
         <source>正在取消文字识别…</source>
@@ -2906,6 +3124,125 @@
     </message>
 </context>
 <context>
+    <name>PdfViewerSignatures</name>
+    <message>
+        <source>签名时的版本，只读</source>
+        <translation>النسخة الموقّعة، للقراءة فقط</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>无法填写表单</source>
+        <translation>تعذّرت تعبئة النموذج</translation>
+    </message>
+    <message>
+        <source>无法添加批注</source>
+        <translation>تعذر إضافة التعليقات</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许更改表单。</source>
+        <translation>لا يسمح توقيع التصديق في هذا المستند بتغيير النماذج.</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许添加或修改批注。</source>
+        <translation>لا يسمح توقيع التصديق في هذا المستند بإضافة التعليقات أو تعديلها.</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开。</source>
+        <translation>فُتح هذا المستند للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许填写表单。</source>
+        <translation>لا تسمح أذونات ملف PDF هذا بتعبئة النماذج.</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
+        <translation>لا تسمح أذونات ملف PDF هذا بإضافة التعليقات أو تعديلها.</translation>
+    </message>
+    <message>
+        <source>无法打开签名时的版本</source>
+        <translation>تعذّر فتح النسخة الموقّعة</translation>
+    </message>
+    <message>
+        <source>无法从文件中取出签名时的版本。</source>
+        <translation>تعذّر استخراج النسخة الموقّعة من الملف.</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>تفاصيل تقنية: %1</translation>
+    </message>
+    <message>
+        <source>签名</source>
+        <translation>توقيع</translation>
+    </message>
+    <message>
+        <source>签名前需要先保存修改。是否现在保存？</source>
+        <translation>يجب حفظ التغييرات قبل التوقيع. هل تريد الحفظ الآن؟</translation>
+    </message>
+    <message>
+        <source>签名针对文件中已保存的内容。</source>
+        <translation>يُطبَّق التوقيع على المحتوى المحفوظ في الملف.</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>签名失败</source>
+        <translation>فشل التوقيع</translation>
+    </message>
+    <message>
+        <source>文档在签名前又被修改了，请保存后再签名。</source>
+        <translation>عُدّل المستند مرة أخرى قبل التوقيع، يُرجى حفظه ثم التوقيع.</translation>
+    </message>
+    <message>
+        <source>保存签名后的 PDF</source>
+        <translation>حفظ ملف PDF الموقّع</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
+        <translation>الملف «%1» مفتوح في علامة تبويب أخرى، يُرجى اختيار اسم ملف آخر.</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>正在签名</source>
+        <translation>جارٍ التوقيع</translation>
+    </message>
+    <message>
+        <source>正在签名并写入文件。</source>
+        <translation>جارٍ التوقيع وكتابة الملف.</translation>
+    </message>
+    <message>
+        <source>正在签名并向时间戳服务器请求时间戳。</source>
+        <translation>جارٍ التوقيع وطلب طابع زمني من خادم الطوابع الزمنية.</translation>
+    </message>
+    <message>
+        <source>完成前请不要关闭程序。</source>
+        <translation>يُرجى عدم إغلاق البرنامج قبل الانتهاء.</translation>
+    </message>
+    <message>
+        <source>文档未能签名，文件没有写入。</source>
+        <translation>تعذّر توقيع المستند، ولم تتم كتابة الملف.</translation>
+    </message>
+</context>
+<context>
     <name>PdfViewerWidget</name>
     <message>
         <source>文件不存在或已被移动。</source>
@@ -2934,310 +3271,6 @@
     <message>
         <source>操作未完成。</source>
         <translation>لم تكتمل العملية.</translation>
-    </message>
-    <message>
-        <source>需要密码</source>
-        <translation>كلمة المرور مطلوبة</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF</source>
-        <translation>تعذّر فتح ملف PDF</translation>
-    </message>
-    <message>
-        <source>插入 PDF 失败</source>
-        <translation>فشل إدراج PDF</translation>
-    </message>
-    <message>
-        <source>插入 PDF</source>
-        <translation>إدراج PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>ملفات PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>在后面插入空白页</source>
-        <translation>إدراج صفحة فارغة بعدها</translation>
-    </message>
-    <message>
-        <source>保存修改</source>
-        <translation>حفظ التغييرات</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation>عدم الحفظ</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>未命名.pdf</source>
-        <translation>بلا عنوان.pdf</translation>
-    </message>
-    <message>
-        <source>将 PDF 保存为</source>
-        <translation>حفظ PDF باسم</translation>
-    </message>
-    <message>
-        <source>正在保存 PDF</source>
-        <translation>جارٍ حفظ ملف PDF</translation>
-    </message>
-    <message>
-        <source>正在写入文件，大文件可能需要一些时间。</source>
-        <translation>جارٍ كتابة الملفات، وقد تستغرق الملفات الكبيرة بعض الوقت.</translation>
-    </message>
-    <message>
-        <source>保存完成前请不要关闭程序。</source>
-        <translation>يُرجى عدم إغلاق البرنامج قبل اكتمال الحفظ.</translation>
-    </message>
-    <message>
-        <source>保存 PDF 失败</source>
-        <translation>فشل حفظ ملف PDF</translation>
-    </message>
-    <message>
-        <source>替换文件</source>
-        <translation>استبدال الملف</translation>
-    </message>
-    <message>
-        <source>替换</source>
-        <translation>استبدال</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
-        <translation>عدّل برنامج آخر الملف «%1». ستؤدي إعادة التحميل إلى تجاهل تعديلاتك غير المحفوظة. هل تريد إعادة تحميله؟</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。是否重新载入？</source>
-        <translation>عدّل برنامج آخر الملف «%1». هل تريد إعادة تحميله؟</translation>
-    </message>
-    <message>
-        <source>文件已更改</source>
-        <translation>تم تغيير الملف</translation>
-    </message>
-    <message>
-        <source>重新载入</source>
-        <translation>إعادة التحميل</translation>
-    </message>
-    <message>
-        <source>保留当前内容</source>
-        <translation>الاحتفاظ بالنسخة الحالية</translation>
-    </message>
-    <message>
-        <source>无法打开链接</source>
-        <translation>تعذر فتح الرابط</translation>
-    </message>
-    <message>
-        <source>出于安全考虑，只能打开网页和邮件链接。</source>
-        <translation>لأسباب أمنية، لا يمكن فتح سوى روابط الويب والبريد الإلكتروني.</translation>
-    </message>
-    <message>
-        <source>打开链接</source>
-        <translation>فتح الرابط</translation>
-    </message>
-    <message>
-        <source>此链接指向文档以外的地址，是否打开？</source>
-        <translation>يؤدي هذا الرابط إلى خارج المستند. هل تريد فتحه؟</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>فتح</translation>
-    </message>
-    <message>
-        <source>系统没有可以打开此链接的程序。</source>
-        <translation>لا يوجد برنامج على هذا النظام يمكنه فتح هذا الرابط.</translation>
-    </message>
-    <message>
-        <source>“%1”已存在，要替换它吗？</source>
-        <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
-    </message>
-    <message>
-        <source>技术信息：%1</source>
-        <translation>تفاصيل تقنية: %1</translation>
-    </message>
-    <message>
-        <source>“%1”已修改，是否保存？</source>
-        <translation>تم تعديل «%1». هل تريد حفظه؟</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
-        <translation>«%1» مفتوح في علامة تبويب أخرى وبه تغييرات غير محفوظة. سيؤدي الاستبدال إلى إغلاق علامة التبويب تلك وفقدان تغييراتها غير المحفوظة. هل تريد الاستبدال؟</translation>
-    </message>
-    <message>
-        <source>无法添加批注</source>
-        <translation>تعذر إضافة التعليقات</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
-        <translation>لا تسمح أذونات ملف PDF هذا بإضافة التعليقات أو تعديلها.</translation>
-    </message>
-    <message>
-        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
-        <translation>هل تريد إبقاء التعليقات والنماذج قابلة للتعديل أم دمجها في الصفحات؟</translation>
-    </message>
-    <message>
-        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
-        <translation>بعد الدمج لا يمكن تعديلها أو حذفها، حتى في القارئات الأخرى.</translation>
-    </message>
-    <message>
-        <source>保留批注</source>
-        <translation>الإبقاء عليها</translation>
-    </message>
-    <message>
-        <source>扁平化</source>
-        <translation>دمج</translation>
-    </message>
-    <message>
-        <source>文件无法读取。</source>
-        <translation>تعذّرت قراءة الملف.</translation>
-    </message>
-    <message>
-        <source>文档尚未保存。</source>
-        <translation>لم يُحفظ المستند بعد.</translation>
-    </message>
-    <message>
-        <source>签名时的版本，只读</source>
-        <translation>النسخة الموقّعة، للقراءة فقط</translation>
-    </message>
-    <message>
-        <source> · </source>
-        <translation> · </translation>
-    </message>
-    <message>
-        <source>无法填写表单</source>
-        <translation>تعذّرت تعبئة النموذج</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许更改表单。</source>
-        <translation>لا يسمح توقيع التصديق في هذا المستند بتغيير النماذج.</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许添加或修改批注。</source>
-        <translation>لا يسمح توقيع التصديق في هذا المستند بإضافة التعليقات أو تعديلها.</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开。</source>
-        <translation>فُتح هذا المستند للقراءة فقط.</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许填写表单。</source>
-        <translation>لا تسمح أذونات ملف PDF هذا بتعبئة النماذج.</translation>
-    </message>
-    <message>
-        <source>无法验证</source>
-        <translation>تعذّر التحقق</translation>
-    </message>
-    <message>
-        <source>正在验证…</source>
-        <translation>جارٍ التحقق…</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>لا توجد</translation>
-    </message>
-    <message>
-        <source>无法打开签名时的版本</source>
-        <translation>تعذّر فتح النسخة الموقّعة</translation>
-    </message>
-    <message>
-        <source>无法从文件中取出签名时的版本。</source>
-        <translation>تعذّر استخراج النسخة الموقّعة من الملف.</translation>
-    </message>
-    <message>
-        <source>保存已签名的文档</source>
-        <translation>حفظ مستند موقّع</translation>
-    </message>
-    <message>
-        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
-        <translation>هذا المستند موقّع؛ ستصبح التوقيعات في الملف الجديد غير صالحة، ويبقى الملف الأصلي وتوقيعاته دون تغيير.</translation>
-    </message>
-    <message>
-        <source>仍然保存</source>
-        <translation>الحفظ على أي حال</translation>
-    </message>
-    <message>
-        <source>此文档已签名；保存将使签名失效。</source>
-        <translation>هذا المستند موقّع؛ سيؤدي الحفظ إلى إبطال التوقيعات.</translation>
-    </message>
-    <message>
-        <source>另存为新文件</source>
-        <translation>حفظ كملف جديد</translation>
-    </message>
-    <message>
-        <source>签名</source>
-        <translation>توقيع</translation>
-    </message>
-    <message>
-        <source>签名前需要先保存修改。是否现在保存？</source>
-        <translation>يجب حفظ التغييرات قبل التوقيع. هل تريد الحفظ الآن؟</translation>
-    </message>
-    <message>
-        <source>签名针对文件中已保存的内容。</source>
-        <translation>يُطبَّق التوقيع على المحتوى المحفوظ في الملف.</translation>
-    </message>
-    <message>
-        <source>签名失败</source>
-        <translation>فشل التوقيع</translation>
-    </message>
-    <message>
-        <source>文档在签名前又被修改了，请保存后再签名。</source>
-        <translation>عُدّل المستند مرة أخرى قبل التوقيع، يُرجى حفظه ثم التوقيع.</translation>
-    </message>
-    <message>
-        <source>保存签名后的 PDF</source>
-        <translation>حفظ ملف PDF الموقّع</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
-        <translation>الملف «%1» مفتوح في علامة تبويب أخرى، يُرجى اختيار اسم ملف آخر.</translation>
-    </message>
-    <message>
-        <source>正在签名</source>
-        <translation>جارٍ التوقيع</translation>
-    </message>
-    <message>
-        <source>正在签名并写入文件。</source>
-        <translation>جارٍ التوقيع وكتابة الملف.</translation>
-    </message>
-    <message>
-        <source>正在签名并向时间戳服务器请求时间戳。</source>
-        <translation>جارٍ التوقيع وطلب طابع زمني من خادم الطوابع الزمنية.</translation>
-    </message>
-    <message>
-        <source>完成前请不要关闭程序。</source>
-        <translation>يُرجى عدم إغلاق البرنامج قبل الانتهاء.</translation>
-    </message>
-    <message>
-        <source>文档未能签名，文件没有写入。</source>
-        <translation>تعذّر توقيع المستند، ولم تتم كتابة الملف.</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开，请另存为新文件。</source>
-        <translation>فُتح هذا المستند للقراءة فقط، يُرجى حفظه كملف جديد.</translation>
-    </message>
-    <message>
-        <source>密码错误，请重新输入“%1”的密码：</source>
-        <translation>كلمة المرور غير صحيحة. يُرجى إعادة إدخال كلمة مرور «%1»:</translation>
-    </message>
-    <message>
-        <source>插入的 PDF“%1”已加密，请输入密码：</source>
-        <translation>ملف PDF «%1» المراد إدراجه مشفّر. أدخل كلمة المرور:</translation>
-    </message>
-    <message>
-        <source>“%1”已加密，请输入密码：</source>
-        <translation>الملف «%1» مشفّر. أدخل كلمة المرور:</translation>
-    </message>
-    <message>
-        <source>无法删除页面</source>
-        <translation>تعذر حذف الصفحات</translation>
-    </message>
-    <message>
-        <source>文档至少要保留一页，不能删除全部页面。</source>
-        <translation>يجب أن يحتفظ المستند بصفحة واحدة على الأقل، ولا يمكن حذف كل الصفحات.</translation>
     </message>
 </context>
 <context>

@@ -1293,6 +1293,209 @@
     </message>
 </context>
 <context>
+    <name>PdfDocumentActions</name>
+    <message>
+        <source>密码错误，请重新输入“%1”的密码：</source>
+        <translation>Falsches Passwort. Geben Sie das Passwort von &quot;%1&quot; erneut ein:</translation>
+    </message>
+    <message>
+        <source>插入的 PDF“%1”已加密，请输入密码：</source>
+        <translation>Die eingefügte PDF &quot;%1&quot; ist verschlüsselt. Bitte Passwort eingeben:</translation>
+    </message>
+    <message>
+        <source>“%1”已加密，请输入密码：</source>
+        <translation>&quot;%1&quot; ist verschlüsselt. Bitte Passwort eingeben:</translation>
+    </message>
+    <message>
+        <source>需要密码</source>
+        <translation>Passwort erforderlich</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF</source>
+        <translation>PDF kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>插入 PDF 失败</source>
+        <translation>PDF einfügen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>插入 PDF</source>
+        <translation>PDF einfügen</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>在后面插入空白页</source>
+        <translation>Leere Seite danach einfügen</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>“%1”已修改，是否保存？</source>
+        <translation>&quot;%1&quot; wurde geändert. Speichern?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>将 PDF 保存为</source>
+        <translation>PDF speichern unter</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>&quot;%1&quot; ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>Unbenannt.pdf</translation>
+    </message>
+    <message>
+        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
+        <translation>Kommentare und Formulare bearbeitbar lassen oder in die Seiten einbetten (reduzieren)?</translation>
+    </message>
+    <message>
+        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
+        <translation>Nach dem Reduzieren lassen sie sich auch in anderen Programmen nicht mehr bearbeiten oder löschen.</translation>
+    </message>
+    <message>
+        <source>保留批注</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>扁平化</source>
+        <translation>Reduzieren</translation>
+    </message>
+    <message>
+        <source>保存 PDF 失败</source>
+        <translation>PDF speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开，请另存为新文件。</source>
+        <translation>Dieses Dokument ist schreibgeschützt geöffnet. Bitte speichern Sie es als neue Datei.</translation>
+    </message>
+    <message>
+        <source>保存已签名的文档</source>
+        <translation>Signiertes Dokument speichern</translation>
+    </message>
+    <message>
+        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
+        <translation>Dieses Dokument ist signiert. Die Signaturen in der neuen Datei werden ungültig; die Originaldatei und ihre Signaturen bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>仍然保存</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>此文档已签名；保存将使签名失效。</source>
+        <translation>Dieses Dokument ist signiert. Durch das Speichern werden seine Signaturen ungültig.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Als neue Datei speichern</translation>
+    </message>
+    <message>
+        <source>替换文件</source>
+        <translation>Datei ersetzen</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
+        <translation>&quot;%1&quot; ist in einem anderen Tab mit ungespeicherten Änderungen geöffnet. Beim Ersetzen wird dieser Tab geschlossen und seine ungespeicherten Änderungen gehen verloren. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>正在保存 PDF</source>
+        <translation>PDF wird gespeichert</translation>
+    </message>
+    <message>
+        <source>正在写入文件，大文件可能需要一些时间。</source>
+        <translation>Datei wird geschrieben. Bei großen Dateien kann dies etwas dauern.</translation>
+    </message>
+    <message>
+        <source>保存完成前请不要关闭程序。</source>
+        <translation>Bitte schließen Sie das Programm nicht, bevor das Speichern abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
+        <translation>&quot;%1&quot; wurde von einem anderen Programm geändert. Beim erneuten Laden gehen Ihre ungespeicherten Änderungen verloren. Neu laden?</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。是否重新载入？</source>
+        <translation>&quot;%1&quot; wurde von einem anderen Programm geändert. Neu laden?</translation>
+    </message>
+    <message>
+        <source>文件已更改</source>
+        <translation>Datei geändert</translation>
+    </message>
+    <message>
+        <source>重新载入</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>保留当前内容</source>
+        <translation>Aktuelle Fassung behalten</translation>
+    </message>
+    <message>
+        <source>无法删除页面</source>
+        <translation>Seiten können nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>文档至少要保留一页，不能删除全部页面。</source>
+        <translation>Das Dokument muss mindestens eine Seite behalten, daher können nicht alle Seiten gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>文档尚未保存。</source>
+        <translation>Das Dokument wurde noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>文件无法读取。</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>无法打开链接</source>
+        <translation>Link kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>出于安全考虑，只能打开网页和邮件链接。</source>
+        <translation>Aus Sicherheitsgründen können nur Web- und E-Mail-Links geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>打开链接</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>此链接指向文档以外的地址，是否打开？</source>
+        <translation>Dieser Link führt aus dem Dokument hinaus. Möchten Sie ihn öffnen?</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>系统没有可以打开此链接的程序。</source>
+        <translation>Auf diesem System gibt es kein Programm, das diesen Link öffnen kann.</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>Technische Details: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfDocumentModel</name>
     <message>
         <source>该 PDF 文件没有页面，无法插入。</source>
@@ -2043,6 +2246,14 @@ Seiten %2-%3</translation>
         <source>数字签名</source>
         <translation>Digitale Signaturen</translation>
     </message>
+    <message>
+        <source>无法验证</source>
+        <translation>Überprüfung nicht möglich</translation>
+    </message>
+    <message>
+        <source>正在验证…</source>
+        <translation>Wird überprüft…</translation>
+    </message>
 </context>
 <context>
     <name>PdfReadingHistory</name>
@@ -2572,6 +2783,13 @@ Seiten %2-%3</translation>
     </message>
 </context>
 <context>
+    <name>PdfTabController</name>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>Unbenannt.pdf</translation>
+    </message>
+</context>
+<context>
     <name>PdfTextRecognition</name>
     <message>
         <source>正在取消文字识别…</source>
@@ -2894,6 +3112,125 @@ Seiten %2-%3</translation>
     </message>
 </context>
 <context>
+    <name>PdfViewerSignatures</name>
+    <message>
+        <source>签名时的版本，只读</source>
+        <translation>Signierte Version, schreibgeschützt</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>无法填写表单</source>
+        <translation>Formular kann nicht ausgefüllt werden</translation>
+    </message>
+    <message>
+        <source>无法添加批注</source>
+        <translation>Kommentare können nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许更改表单。</source>
+        <translation>Die Zertifizierungssignatur dieses Dokuments erlaubt keine Änderungen an Formularen.</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许添加或修改批注。</source>
+        <translation>Die Zertifizierungssignatur dieses Dokuments erlaubt kein Hinzufügen oder Ändern von Kommentaren.</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开。</source>
+        <translation>Dieses Dokument ist schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许填写表单。</source>
+        <translation>Die Berechtigungen dieser PDF erlauben kein Ausfüllen von Formularen.</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
+        <translation>Die Berechtigungen dieser PDF erlauben kein Hinzufügen oder Ändern von Kommentaren.</translation>
+    </message>
+    <message>
+        <source>无法打开签名时的版本</source>
+        <translation>Signierte Version kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>无法从文件中取出签名时的版本。</source>
+        <translation>Die signierte Version kann nicht aus der Datei entnommen werden.</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>Technische Details: %1</translation>
+    </message>
+    <message>
+        <source>签名</source>
+        <translation>Signieren</translation>
+    </message>
+    <message>
+        <source>签名前需要先保存修改。是否现在保存？</source>
+        <translation>Vor dem Signieren müssen die Änderungen gespeichert werden. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>签名针对文件中已保存的内容。</source>
+        <translation>Die Signatur bezieht sich auf den in der Datei gespeicherten Inhalt.</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>签名失败</source>
+        <translation>Signieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>文档在签名前又被修改了，请保存后再签名。</source>
+        <translation>Das Dokument wurde vor dem Signieren erneut geändert. Bitte speichern Sie es und signieren Sie es dann.</translation>
+    </message>
+    <message>
+        <source>保存签名后的 PDF</source>
+        <translation>Signiertes PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
+        <translation>&quot;%1&quot; ist in einem anderen Tab geöffnet. Bitte wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>&quot;%1&quot; ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>正在签名</source>
+        <translation>Wird signiert</translation>
+    </message>
+    <message>
+        <source>正在签名并写入文件。</source>
+        <translation>Das Dokument wird signiert und die Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>正在签名并向时间戳服务器请求时间戳。</source>
+        <translation>Das Dokument wird signiert und ein Zeitstempel beim Zeitstempelserver angefordert.</translation>
+    </message>
+    <message>
+        <source>完成前请不要关闭程序。</source>
+        <translation>Bitte schließen Sie das Programm nicht, bevor der Vorgang abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>文档未能签名，文件没有写入。</source>
+        <translation>Das Dokument konnte nicht signiert werden; es wurde keine Datei geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>PdfViewerWidget</name>
     <message>
         <source>文件不存在或已被移动。</source>
@@ -2922,310 +3259,6 @@ Seiten %2-%3</translation>
     <message>
         <source>操作未完成。</source>
         <translation>Der Vorgang wurde nicht abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>需要密码</source>
-        <translation>Passwort erforderlich</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF</source>
-        <translation>PDF kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>插入 PDF 失败</source>
-        <translation>PDF einfügen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>插入 PDF</source>
-        <translation>PDF einfügen</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>在后面插入空白页</source>
-        <translation>Leere Seite danach einfügen</translation>
-    </message>
-    <message>
-        <source>保存修改</source>
-        <translation>Änderungen speichern</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation>Nicht speichern</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>未命名.pdf</source>
-        <translation>Unbenannt.pdf</translation>
-    </message>
-    <message>
-        <source>将 PDF 保存为</source>
-        <translation>PDF speichern unter</translation>
-    </message>
-    <message>
-        <source>正在保存 PDF</source>
-        <translation>PDF wird gespeichert</translation>
-    </message>
-    <message>
-        <source>正在写入文件，大文件可能需要一些时间。</source>
-        <translation>Datei wird geschrieben. Bei großen Dateien kann dies etwas dauern.</translation>
-    </message>
-    <message>
-        <source>保存完成前请不要关闭程序。</source>
-        <translation>Bitte schließen Sie das Programm nicht, bevor das Speichern abgeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>保存 PDF 失败</source>
-        <translation>PDF speichern fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>替换文件</source>
-        <translation>Datei ersetzen</translation>
-    </message>
-    <message>
-        <source>替换</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
-        <translation>&quot;%1&quot; wurde von einem anderen Programm geändert. Beim erneuten Laden gehen Ihre ungespeicherten Änderungen verloren. Neu laden?</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。是否重新载入？</source>
-        <translation>&quot;%1&quot; wurde von einem anderen Programm geändert. Neu laden?</translation>
-    </message>
-    <message>
-        <source>文件已更改</source>
-        <translation>Datei geändert</translation>
-    </message>
-    <message>
-        <source>重新载入</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>保留当前内容</source>
-        <translation>Aktuelle Fassung behalten</translation>
-    </message>
-    <message>
-        <source>无法打开链接</source>
-        <translation>Link kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>出于安全考虑，只能打开网页和邮件链接。</source>
-        <translation>Aus Sicherheitsgründen können nur Web- und E-Mail-Links geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>打开链接</source>
-        <translation>Link öffnen</translation>
-    </message>
-    <message>
-        <source>此链接指向文档以外的地址，是否打开？</source>
-        <translation>Dieser Link führt aus dem Dokument hinaus. Möchten Sie ihn öffnen?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>系统没有可以打开此链接的程序。</source>
-        <translation>Auf diesem System gibt es kein Programm, das diesen Link öffnen kann.</translation>
-    </message>
-    <message>
-        <source>“%1”已存在，要替换它吗？</source>
-        <translation>&quot;%1&quot; ist bereits vorhanden. Ersetzen?</translation>
-    </message>
-    <message>
-        <source>技术信息：%1</source>
-        <translation>Technische Details: %1</translation>
-    </message>
-    <message>
-        <source>“%1”已修改，是否保存？</source>
-        <translation>&quot;%1&quot; wurde geändert. Speichern?</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
-        <translation>&quot;%1&quot; ist in einem anderen Tab mit ungespeicherten Änderungen geöffnet. Beim Ersetzen wird dieser Tab geschlossen und seine ungespeicherten Änderungen gehen verloren. Ersetzen?</translation>
-    </message>
-    <message>
-        <source>无法添加批注</source>
-        <translation>Kommentare können nicht hinzugefügt werden</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
-        <translation>Die Berechtigungen dieser PDF erlauben kein Hinzufügen oder Ändern von Kommentaren.</translation>
-    </message>
-    <message>
-        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
-        <translation>Kommentare und Formulare bearbeitbar lassen oder in die Seiten einbetten (reduzieren)?</translation>
-    </message>
-    <message>
-        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
-        <translation>Nach dem Reduzieren lassen sie sich auch in anderen Programmen nicht mehr bearbeiten oder löschen.</translation>
-    </message>
-    <message>
-        <source>保留批注</source>
-        <translation>Beibehalten</translation>
-    </message>
-    <message>
-        <source>扁平化</source>
-        <translation>Reduzieren</translation>
-    </message>
-    <message>
-        <source>文件无法读取。</source>
-        <translation>Die Datei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>文档尚未保存。</source>
-        <translation>Das Dokument wurde noch nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>签名时的版本，只读</source>
-        <translation>Signierte Version, schreibgeschützt</translation>
-    </message>
-    <message>
-        <source> · </source>
-        <translation> · </translation>
-    </message>
-    <message>
-        <source>无法填写表单</source>
-        <translation>Formular kann nicht ausgefüllt werden</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许更改表单。</source>
-        <translation>Die Zertifizierungssignatur dieses Dokuments erlaubt keine Änderungen an Formularen.</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许添加或修改批注。</source>
-        <translation>Die Zertifizierungssignatur dieses Dokuments erlaubt kein Hinzufügen oder Ändern von Kommentaren.</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开。</source>
-        <translation>Dieses Dokument ist schreibgeschützt geöffnet.</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许填写表单。</source>
-        <translation>Die Berechtigungen dieser PDF erlauben kein Ausfüllen von Formularen.</translation>
-    </message>
-    <message>
-        <source>无法验证</source>
-        <translation>Überprüfung nicht möglich</translation>
-    </message>
-    <message>
-        <source>正在验证…</source>
-        <translation>Wird überprüft…</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>无法打开签名时的版本</source>
-        <translation>Signierte Version kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>无法从文件中取出签名时的版本。</source>
-        <translation>Die signierte Version kann nicht aus der Datei entnommen werden.</translation>
-    </message>
-    <message>
-        <source>保存已签名的文档</source>
-        <translation>Signiertes Dokument speichern</translation>
-    </message>
-    <message>
-        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
-        <translation>Dieses Dokument ist signiert. Die Signaturen in der neuen Datei werden ungültig; die Originaldatei und ihre Signaturen bleiben unverändert.</translation>
-    </message>
-    <message>
-        <source>仍然保存</source>
-        <translation>Trotzdem speichern</translation>
-    </message>
-    <message>
-        <source>此文档已签名；保存将使签名失效。</source>
-        <translation>Dieses Dokument ist signiert. Durch das Speichern werden seine Signaturen ungültig.</translation>
-    </message>
-    <message>
-        <source>另存为新文件</source>
-        <translation>Als neue Datei speichern</translation>
-    </message>
-    <message>
-        <source>签名</source>
-        <translation>Signieren</translation>
-    </message>
-    <message>
-        <source>签名前需要先保存修改。是否现在保存？</source>
-        <translation>Vor dem Signieren müssen die Änderungen gespeichert werden. Jetzt speichern?</translation>
-    </message>
-    <message>
-        <source>签名针对文件中已保存的内容。</source>
-        <translation>Die Signatur bezieht sich auf den in der Datei gespeicherten Inhalt.</translation>
-    </message>
-    <message>
-        <source>签名失败</source>
-        <translation>Signieren fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>文档在签名前又被修改了，请保存后再签名。</source>
-        <translation>Das Dokument wurde vor dem Signieren erneut geändert. Bitte speichern Sie es und signieren Sie es dann.</translation>
-    </message>
-    <message>
-        <source>保存签名后的 PDF</source>
-        <translation>Signiertes PDF speichern</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
-        <translation>&quot;%1&quot; ist in einem anderen Tab geöffnet. Bitte wählen Sie einen anderen Dateinamen.</translation>
-    </message>
-    <message>
-        <source>正在签名</source>
-        <translation>Wird signiert</translation>
-    </message>
-    <message>
-        <source>正在签名并写入文件。</source>
-        <translation>Das Dokument wird signiert und die Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>正在签名并向时间戳服务器请求时间戳。</source>
-        <translation>Das Dokument wird signiert und ein Zeitstempel beim Zeitstempelserver angefordert.</translation>
-    </message>
-    <message>
-        <source>完成前请不要关闭程序。</source>
-        <translation>Bitte schließen Sie das Programm nicht, bevor der Vorgang abgeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>文档未能签名，文件没有写入。</source>
-        <translation>Das Dokument konnte nicht signiert werden; es wurde keine Datei geschrieben.</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开，请另存为新文件。</source>
-        <translation>Dieses Dokument ist schreibgeschützt geöffnet. Bitte speichern Sie es als neue Datei.</translation>
-    </message>
-    <message>
-        <source>密码错误，请重新输入“%1”的密码：</source>
-        <translation>Falsches Passwort. Geben Sie das Passwort von &quot;%1&quot; erneut ein:</translation>
-    </message>
-    <message>
-        <source>插入的 PDF“%1”已加密，请输入密码：</source>
-        <translation>Die eingefügte PDF &quot;%1&quot; ist verschlüsselt. Bitte Passwort eingeben:</translation>
-    </message>
-    <message>
-        <source>“%1”已加密，请输入密码：</source>
-        <translation>&quot;%1&quot; ist verschlüsselt. Bitte Passwort eingeben:</translation>
-    </message>
-    <message>
-        <source>无法删除页面</source>
-        <translation>Seiten können nicht gelöscht werden</translation>
-    </message>
-    <message>
-        <source>文档至少要保留一页，不能删除全部页面。</source>
-        <translation>Das Dokument muss mindestens eine Seite behalten, daher können nicht alle Seiten gelöscht werden.</translation>
     </message>
 </context>
 <context>

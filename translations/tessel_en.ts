@@ -1293,6 +1293,209 @@
     </message>
 </context>
 <context>
+    <name>PdfDocumentActions</name>
+    <message>
+        <source>密码错误，请重新输入“%1”的密码：</source>
+        <translation>Wrong password. Enter the password of &quot;%1&quot; again:</translation>
+    </message>
+    <message>
+        <source>插入的 PDF“%1”已加密，请输入密码：</source>
+        <translation>The inserted PDF &quot;%1&quot; is encrypted. Enter its password:</translation>
+    </message>
+    <message>
+        <source>“%1”已加密，请输入密码：</source>
+        <translation>&quot;%1&quot; is encrypted. Enter its password:</translation>
+    </message>
+    <message>
+        <source>需要密码</source>
+        <translation>Password required</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF</source>
+        <translation>Cannot open PDF</translation>
+    </message>
+    <message>
+        <source>插入 PDF 失败</source>
+        <translation>Failed to insert PDF</translation>
+    </message>
+    <message>
+        <source>插入 PDF</source>
+        <translation>Insert PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>在后面插入空白页</source>
+        <translation>Insert blank page after</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>“%1”已修改，是否保存？</source>
+        <translation>&quot;%1&quot; was modified. Save it?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>将 PDF 保存为</source>
+        <translation>Save PDF as</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>&quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>Untitled.pdf</translation>
+    </message>
+    <message>
+        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
+        <translation>Keep comments and forms editable, or flatten them into the pages?</translation>
+    </message>
+    <message>
+        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
+        <translation>Once flattened, they can no longer be edited or deleted, in other readers either.</translation>
+    </message>
+    <message>
+        <source>保留批注</source>
+        <translation>Keep comments</translation>
+    </message>
+    <message>
+        <source>扁平化</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <source>保存 PDF 失败</source>
+        <translation>Failed to save PDF</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开，请另存为新文件。</source>
+        <translation>This document is open read-only. Save it as a new file.</translation>
+    </message>
+    <message>
+        <source>保存已签名的文档</source>
+        <translation>Save signed document</translation>
+    </message>
+    <message>
+        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
+        <translation>This document is signed. The signatures in the new file will no longer be valid; the original file and its signatures stay unchanged.</translation>
+    </message>
+    <message>
+        <source>仍然保存</source>
+        <translation>Save anyway</translation>
+    </message>
+    <message>
+        <source>此文档已签名；保存将使签名失效。</source>
+        <translation>This document is signed. Saving will invalidate its signatures.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Save as new file</translation>
+    </message>
+    <message>
+        <source>替换文件</source>
+        <translation>Replace file</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
+        <translation>&quot;%1&quot; is open in another tab with unsaved changes. Replacing it closes that tab and its unsaved changes are lost. Replace it?</translation>
+    </message>
+    <message>
+        <source>正在保存 PDF</source>
+        <translation>Saving PDF</translation>
+    </message>
+    <message>
+        <source>正在写入文件，大文件可能需要一些时间。</source>
+        <translation>Writing file. Large files may take a while.</translation>
+    </message>
+    <message>
+        <source>保存完成前请不要关闭程序。</source>
+        <translation>Please do not close the program until saving has finished.</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
+        <translation>&quot;%1&quot; was changed by another program. Reloading discards your unsaved changes. Reload it?</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。是否重新载入？</source>
+        <translation>&quot;%1&quot; was changed by another program. Reload it?</translation>
+    </message>
+    <message>
+        <source>文件已更改</source>
+        <translation>File changed</translation>
+    </message>
+    <message>
+        <source>重新载入</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>保留当前内容</source>
+        <translation>Keep current version</translation>
+    </message>
+    <message>
+        <source>无法删除页面</source>
+        <translation>Cannot delete pages</translation>
+    </message>
+    <message>
+        <source>文档至少要保留一页，不能删除全部页面。</source>
+        <translation>The document must keep at least one page, so not all pages can be deleted.</translation>
+    </message>
+    <message>
+        <source>文档尚未保存。</source>
+        <translation>The document has not been saved yet.</translation>
+    </message>
+    <message>
+        <source>文件无法读取。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>无法打开链接</source>
+        <translation>Cannot open the link</translation>
+    </message>
+    <message>
+        <source>出于安全考虑，只能打开网页和邮件链接。</source>
+        <translation>For safety, only web and email links can be opened.</translation>
+    </message>
+    <message>
+        <source>打开链接</source>
+        <translation>Open link</translation>
+    </message>
+    <message>
+        <source>此链接指向文档以外的地址，是否打开？</source>
+        <translation>This link leads outside the document. Open it?</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>系统没有可以打开此链接的程序。</source>
+        <translation>No program on this system can open this link.</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>Technical details: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfDocumentModel</name>
     <message>
         <source>该 PDF 文件没有页面，无法插入。</source>
@@ -2043,6 +2246,14 @@ Pages %2-%3</translation>
         <source>数字签名</source>
         <translation>Digital signatures</translation>
     </message>
+    <message>
+        <source>无法验证</source>
+        <translation>Could not be verified</translation>
+    </message>
+    <message>
+        <source>正在验证…</source>
+        <translation>Verifying…</translation>
+    </message>
 </context>
 <context>
     <name>PdfReadingHistory</name>
@@ -2572,6 +2783,13 @@ Pages %2-%3</translation>
     </message>
 </context>
 <context>
+    <name>PdfTabController</name>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>Untitled.pdf</translation>
+    </message>
+</context>
+<context>
     <name>PdfTextRecognition</name>
     <message>
         <source>正在取消文字识别…</source>
@@ -2894,6 +3112,125 @@ Pages %2-%3</translation>
     </message>
 </context>
 <context>
+    <name>PdfViewerSignatures</name>
+    <message>
+        <source>签名时的版本，只读</source>
+        <translation>Signed version, read-only</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>无法填写表单</source>
+        <translation>Cannot fill in the form</translation>
+    </message>
+    <message>
+        <source>无法添加批注</source>
+        <translation>Cannot add comments</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许更改表单。</source>
+        <translation>The certification signature of this document does not allow changing forms.</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许添加或修改批注。</source>
+        <translation>The certification signature of this document does not allow adding or changing comments.</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开。</source>
+        <translation>This document is open read-only.</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许填写表单。</source>
+        <translation>The permissions of this PDF do not allow filling in forms.</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
+        <translation>The permissions of this PDF do not allow adding or changing comments.</translation>
+    </message>
+    <message>
+        <source>无法打开签名时的版本</source>
+        <translation>Cannot open the signed version</translation>
+    </message>
+    <message>
+        <source>无法从文件中取出签名时的版本。</source>
+        <translation>The signed version cannot be extracted from the file.</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>Technical details: %1</translation>
+    </message>
+    <message>
+        <source>签名</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>签名前需要先保存修改。是否现在保存？</source>
+        <translation>Your changes must be saved before signing. Save them now?</translation>
+    </message>
+    <message>
+        <source>签名针对文件中已保存的内容。</source>
+        <translation>The signature covers the content saved in the file.</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>签名失败</source>
+        <translation>Signing failed</translation>
+    </message>
+    <message>
+        <source>文档在签名前又被修改了，请保存后再签名。</source>
+        <translation>The document was changed again before signing. Save it, then sign it.</translation>
+    </message>
+    <message>
+        <source>保存签名后的 PDF</source>
+        <translation>Save signed PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
+        <translation>&quot;%1&quot; is open in another tab. Choose another file name.</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>&quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>正在签名</source>
+        <translation>Signing</translation>
+    </message>
+    <message>
+        <source>正在签名并写入文件。</source>
+        <translation>Signing and writing the file.</translation>
+    </message>
+    <message>
+        <source>正在签名并向时间戳服务器请求时间戳。</source>
+        <translation>Signing and requesting a timestamp from the timestamp server.</translation>
+    </message>
+    <message>
+        <source>完成前请不要关闭程序。</source>
+        <translation>Please do not close the program until it has finished.</translation>
+    </message>
+    <message>
+        <source>文档未能签名，文件没有写入。</source>
+        <translation>The document could not be signed; no file was written.</translation>
+    </message>
+</context>
+<context>
     <name>PdfViewerWidget</name>
     <message>
         <source>文件不存在或已被移动。</source>
@@ -2922,310 +3259,6 @@ Pages %2-%3</translation>
     <message>
         <source>操作未完成。</source>
         <translation>The operation was not completed.</translation>
-    </message>
-    <message>
-        <source>需要密码</source>
-        <translation>Password required</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF</source>
-        <translation>Cannot open PDF</translation>
-    </message>
-    <message>
-        <source>插入 PDF 失败</source>
-        <translation>Failed to insert PDF</translation>
-    </message>
-    <message>
-        <source>插入 PDF</source>
-        <translation>Insert PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>在后面插入空白页</source>
-        <translation>Insert blank page after</translation>
-    </message>
-    <message>
-        <source>保存修改</source>
-        <translation>Save changes</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation>Don&apos;t save</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>未命名.pdf</source>
-        <translation>Untitled.pdf</translation>
-    </message>
-    <message>
-        <source>将 PDF 保存为</source>
-        <translation>Save PDF as</translation>
-    </message>
-    <message>
-        <source>正在保存 PDF</source>
-        <translation>Saving PDF</translation>
-    </message>
-    <message>
-        <source>正在写入文件，大文件可能需要一些时间。</source>
-        <translation>Writing file. Large files may take a while.</translation>
-    </message>
-    <message>
-        <source>保存完成前请不要关闭程序。</source>
-        <translation>Please do not close the program until saving has finished.</translation>
-    </message>
-    <message>
-        <source>保存 PDF 失败</source>
-        <translation>Failed to save PDF</translation>
-    </message>
-    <message>
-        <source>替换文件</source>
-        <translation>Replace file</translation>
-    </message>
-    <message>
-        <source>替换</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
-        <translation>&quot;%1&quot; was changed by another program. Reloading discards your unsaved changes. Reload it?</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。是否重新载入？</source>
-        <translation>&quot;%1&quot; was changed by another program. Reload it?</translation>
-    </message>
-    <message>
-        <source>文件已更改</source>
-        <translation>File changed</translation>
-    </message>
-    <message>
-        <source>重新载入</source>
-        <translation>Reload</translation>
-    </message>
-    <message>
-        <source>保留当前内容</source>
-        <translation>Keep current version</translation>
-    </message>
-    <message>
-        <source>无法打开链接</source>
-        <translation>Cannot open the link</translation>
-    </message>
-    <message>
-        <source>出于安全考虑，只能打开网页和邮件链接。</source>
-        <translation>For safety, only web and email links can be opened.</translation>
-    </message>
-    <message>
-        <source>打开链接</source>
-        <translation>Open link</translation>
-    </message>
-    <message>
-        <source>此链接指向文档以外的地址，是否打开？</source>
-        <translation>This link leads outside the document. Open it?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>系统没有可以打开此链接的程序。</source>
-        <translation>No program on this system can open this link.</translation>
-    </message>
-    <message>
-        <source>“%1”已存在，要替换它吗？</source>
-        <translation>&quot;%1&quot; already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>技术信息：%1</source>
-        <translation>Technical details: %1</translation>
-    </message>
-    <message>
-        <source>“%1”已修改，是否保存？</source>
-        <translation>&quot;%1&quot; was modified. Save it?</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
-        <translation>&quot;%1&quot; is open in another tab with unsaved changes. Replacing it closes that tab and its unsaved changes are lost. Replace it?</translation>
-    </message>
-    <message>
-        <source>无法添加批注</source>
-        <translation>Cannot add comments</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
-        <translation>The permissions of this PDF do not allow adding or changing comments.</translation>
-    </message>
-    <message>
-        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
-        <translation>Keep comments and forms editable, or flatten them into the pages?</translation>
-    </message>
-    <message>
-        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
-        <translation>Once flattened, they can no longer be edited or deleted, in other readers either.</translation>
-    </message>
-    <message>
-        <source>保留批注</source>
-        <translation>Keep comments</translation>
-    </message>
-    <message>
-        <source>扁平化</source>
-        <translation>Flatten</translation>
-    </message>
-    <message>
-        <source>文件无法读取。</source>
-        <translation>The file cannot be read.</translation>
-    </message>
-    <message>
-        <source>文档尚未保存。</source>
-        <translation>The document has not been saved yet.</translation>
-    </message>
-    <message>
-        <source>签名时的版本，只读</source>
-        <translation>Signed version, read-only</translation>
-    </message>
-    <message>
-        <source> · </source>
-        <translation> · </translation>
-    </message>
-    <message>
-        <source>无法填写表单</source>
-        <translation>Cannot fill in the form</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许更改表单。</source>
-        <translation>The certification signature of this document does not allow changing forms.</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许添加或修改批注。</source>
-        <translation>The certification signature of this document does not allow adding or changing comments.</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开。</source>
-        <translation>This document is open read-only.</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许填写表单。</source>
-        <translation>The permissions of this PDF do not allow filling in forms.</translation>
-    </message>
-    <message>
-        <source>无法验证</source>
-        <translation>Could not be verified</translation>
-    </message>
-    <message>
-        <source>正在验证…</source>
-        <translation>Verifying…</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>无法打开签名时的版本</source>
-        <translation>Cannot open the signed version</translation>
-    </message>
-    <message>
-        <source>无法从文件中取出签名时的版本。</source>
-        <translation>The signed version cannot be extracted from the file.</translation>
-    </message>
-    <message>
-        <source>保存已签名的文档</source>
-        <translation>Save signed document</translation>
-    </message>
-    <message>
-        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
-        <translation>This document is signed. The signatures in the new file will no longer be valid; the original file and its signatures stay unchanged.</translation>
-    </message>
-    <message>
-        <source>仍然保存</source>
-        <translation>Save anyway</translation>
-    </message>
-    <message>
-        <source>此文档已签名；保存将使签名失效。</source>
-        <translation>This document is signed. Saving will invalidate its signatures.</translation>
-    </message>
-    <message>
-        <source>另存为新文件</source>
-        <translation>Save as new file</translation>
-    </message>
-    <message>
-        <source>签名</source>
-        <translation>Sign</translation>
-    </message>
-    <message>
-        <source>签名前需要先保存修改。是否现在保存？</source>
-        <translation>Your changes must be saved before signing. Save them now?</translation>
-    </message>
-    <message>
-        <source>签名针对文件中已保存的内容。</source>
-        <translation>The signature covers the content saved in the file.</translation>
-    </message>
-    <message>
-        <source>签名失败</source>
-        <translation>Signing failed</translation>
-    </message>
-    <message>
-        <source>文档在签名前又被修改了，请保存后再签名。</source>
-        <translation>The document was changed again before signing. Save it, then sign it.</translation>
-    </message>
-    <message>
-        <source>保存签名后的 PDF</source>
-        <translation>Save signed PDF</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
-        <translation>&quot;%1&quot; is open in another tab. Choose another file name.</translation>
-    </message>
-    <message>
-        <source>正在签名</source>
-        <translation>Signing</translation>
-    </message>
-    <message>
-        <source>正在签名并写入文件。</source>
-        <translation>Signing and writing the file.</translation>
-    </message>
-    <message>
-        <source>正在签名并向时间戳服务器请求时间戳。</source>
-        <translation>Signing and requesting a timestamp from the timestamp server.</translation>
-    </message>
-    <message>
-        <source>完成前请不要关闭程序。</source>
-        <translation>Please do not close the program until it has finished.</translation>
-    </message>
-    <message>
-        <source>文档未能签名，文件没有写入。</source>
-        <translation>The document could not be signed; no file was written.</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开，请另存为新文件。</source>
-        <translation>This document is open read-only. Save it as a new file.</translation>
-    </message>
-    <message>
-        <source>密码错误，请重新输入“%1”的密码：</source>
-        <translation>Wrong password. Enter the password of &quot;%1&quot; again:</translation>
-    </message>
-    <message>
-        <source>插入的 PDF“%1”已加密，请输入密码：</source>
-        <translation>The inserted PDF &quot;%1&quot; is encrypted. Enter its password:</translation>
-    </message>
-    <message>
-        <source>“%1”已加密，请输入密码：</source>
-        <translation>&quot;%1&quot; is encrypted. Enter its password:</translation>
-    </message>
-    <message>
-        <source>无法删除页面</source>
-        <translation>Cannot delete pages</translation>
-    </message>
-    <message>
-        <source>文档至少要保留一页，不能删除全部页面。</source>
-        <translation>The document must keep at least one page, so not all pages can be deleted.</translation>
     </message>
 </context>
 <context>

@@ -1293,6 +1293,209 @@
     </message>
 </context>
 <context>
+    <name>PdfDocumentActions</name>
+    <message>
+        <source>密码错误，请重新输入“%1”的密码：</source>
+        <translation>Contraseña incorrecta. Vuelva a introducir la contraseña de «%1»:</translation>
+    </message>
+    <message>
+        <source>插入的 PDF“%1”已加密，请输入密码：</source>
+        <translation>El PDF «%1» que se va a insertar está cifrado. Introduzca su contraseña:</translation>
+    </message>
+    <message>
+        <source>“%1”已加密，请输入密码：</source>
+        <translation>«%1» está cifrado. Introduzca su contraseña:</translation>
+    </message>
+    <message>
+        <source>需要密码</source>
+        <translation>Se requiere contraseña</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF</source>
+        <translation>No se puede abrir el PDF</translation>
+    </message>
+    <message>
+        <source>插入 PDF 失败</source>
+        <translation>Error al insertar el PDF</translation>
+    </message>
+    <message>
+        <source>插入 PDF</source>
+        <translation>Insertar PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>在后面插入空白页</source>
+        <translation>Insertar una página en blanco después</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>“%1”已修改，是否保存？</source>
+        <translation>«%1» se ha modificado. ¿Guardarlo?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>将 PDF 保存为</source>
+        <translation>Guardar PDF como</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>Sin título.pdf</translation>
+    </message>
+    <message>
+        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
+        <translation>¿Mantener los comentarios y formularios editables o acoplarlos a las páginas?</translation>
+    </message>
+    <message>
+        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
+        <translation>Una vez acoplados, ya no se podrán editar ni eliminar, tampoco en otros lectores.</translation>
+    </message>
+    <message>
+        <source>保留批注</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>扁平化</source>
+        <translation>Acoplar</translation>
+    </message>
+    <message>
+        <source>保存 PDF 失败</source>
+        <translation>Error al guardar el PDF</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开，请另存为新文件。</source>
+        <translation>Este documento se abrió en modo de solo lectura. Guárdelo como archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>保存已签名的文档</source>
+        <translation>Guardar un documento firmado</translation>
+    </message>
+    <message>
+        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
+        <translation>Este documento está firmado. Las firmas del archivo nuevo dejarán de ser válidas; el archivo original y sus firmas no cambian.</translation>
+    </message>
+    <message>
+        <source>仍然保存</source>
+        <translation>Guardar igualmente</translation>
+    </message>
+    <message>
+        <source>此文档已签名；保存将使签名失效。</source>
+        <translation>Este documento está firmado; al guardarlo, las firmas dejarán de ser válidas.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Guardar como archivo nuevo</translation>
+    </message>
+    <message>
+        <source>替换文件</source>
+        <translation>Reemplazar archivo</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
+        <translation>«%1» está abierto en otra pestaña con cambios sin guardar. Al reemplazarlo, esa pestaña se cerrará y sus cambios sin guardar se perderán. ¿Reemplazar?</translation>
+    </message>
+    <message>
+        <source>正在保存 PDF</source>
+        <translation>Guardando el PDF</translation>
+    </message>
+    <message>
+        <source>正在写入文件，大文件可能需要一些时间。</source>
+        <translation>Escribiendo en el disco. Los archivos grandes pueden tardar un poco.</translation>
+    </message>
+    <message>
+        <source>保存完成前请不要关闭程序。</source>
+        <translation>No cierre el programa hasta que termine de guardarse.</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
+        <translation>«%1» ha sido modificado por otro programa. Al volver a cargarlo se descartarán sus cambios sin guardar. ¿Desea volver a cargarlo?</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。是否重新载入？</source>
+        <translation>«%1» ha sido modificado por otro programa. ¿Desea volver a cargarlo?</translation>
+    </message>
+    <message>
+        <source>文件已更改</source>
+        <translation>Archivo modificado</translation>
+    </message>
+    <message>
+        <source>重新载入</source>
+        <translation>Volver a cargar</translation>
+    </message>
+    <message>
+        <source>保留当前内容</source>
+        <translation>Conservar la versión actual</translation>
+    </message>
+    <message>
+        <source>无法删除页面</source>
+        <translation>No se pueden eliminar las páginas</translation>
+    </message>
+    <message>
+        <source>文档至少要保留一页，不能删除全部页面。</source>
+        <translation>El documento debe conservar al menos una página; no se pueden eliminar todas las páginas.</translation>
+    </message>
+    <message>
+        <source>文档尚未保存。</source>
+        <translation>El documento aún no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>文件无法读取。</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>无法打开链接</source>
+        <translation>No se puede abrir el enlace</translation>
+    </message>
+    <message>
+        <source>出于安全考虑，只能打开网页和邮件链接。</source>
+        <translation>Por seguridad, solo se pueden abrir enlaces web y de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>打开链接</source>
+        <translation>Abrir enlace</translation>
+    </message>
+    <message>
+        <source>此链接指向文档以外的地址，是否打开？</source>
+        <translation>Este enlace lleva fuera del documento. ¿Desea abrirlo?</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>系统没有可以打开此链接的程序。</source>
+        <translation>Ningún programa de este sistema puede abrir este enlace.</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>Detalles técnicos: %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfDocumentModel</name>
     <message>
         <source>该 PDF 文件没有页面，无法插入。</source>
@@ -2043,6 +2246,14 @@ Páginas %2-%3</translation>
         <source>数字签名</source>
         <translation>Firmas digitales</translation>
     </message>
+    <message>
+        <source>无法验证</source>
+        <translation>No se pueden verificar</translation>
+    </message>
+    <message>
+        <source>正在验证…</source>
+        <translation>Verificando…</translation>
+    </message>
 </context>
 <context>
     <name>PdfReadingHistory</name>
@@ -2572,6 +2783,13 @@ Páginas %2-%3</translation>
     </message>
 </context>
 <context>
+    <name>PdfTabController</name>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>Sin título.pdf</translation>
+    </message>
+</context>
+<context>
     <name>PdfTextRecognition</name>
     <message>
         <source>正在取消文字识别…</source>
@@ -2894,6 +3112,125 @@ Páginas %2-%3</translation>
     </message>
 </context>
 <context>
+    <name>PdfViewerSignatures</name>
+    <message>
+        <source>签名时的版本，只读</source>
+        <translation>Versión firmada, solo lectura</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>无法填写表单</source>
+        <translation>No se pueden rellenar formularios</translation>
+    </message>
+    <message>
+        <source>无法添加批注</source>
+        <translation>No se pueden añadir comentarios</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许更改表单。</source>
+        <translation>La firma de certificación de este documento no permite modificar los formularios.</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许添加或修改批注。</source>
+        <translation>La firma de certificación de este documento no permite añadir ni modificar comentarios.</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开。</source>
+        <translation>Este documento se abrió en modo de solo lectura.</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许填写表单。</source>
+        <translation>Los permisos de este PDF no permiten rellenar formularios.</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
+        <translation>Los permisos de este PDF no permiten añadir ni modificar comentarios.</translation>
+    </message>
+    <message>
+        <source>无法打开签名时的版本</source>
+        <translation>No se puede abrir la versión firmada</translation>
+    </message>
+    <message>
+        <source>无法从文件中取出签名时的版本。</source>
+        <translation>No se puede extraer del archivo la versión firmada.</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>Detalles técnicos: %1</translation>
+    </message>
+    <message>
+        <source>签名</source>
+        <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>签名前需要先保存修改。是否现在保存？</source>
+        <translation>Antes de firmar hay que guardar los cambios. ¿Desea guardarlos ahora?</translation>
+    </message>
+    <message>
+        <source>签名针对文件中已保存的内容。</source>
+        <translation>La firma se aplica al contenido guardado en el archivo.</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>签名失败</source>
+        <translation>Error al firmar</translation>
+    </message>
+    <message>
+        <source>文档在签名前又被修改了，请保存后再签名。</source>
+        <translation>El documento se modificó de nuevo antes de firmarlo. Guárdelo y vuelva a firmar.</translation>
+    </message>
+    <message>
+        <source>保存签名后的 PDF</source>
+        <translation>Guardar el PDF firmado</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
+        <translation>«%1» está abierto en otra pestaña. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>正在签名</source>
+        <translation>Firmando</translation>
+    </message>
+    <message>
+        <source>正在签名并写入文件。</source>
+        <translation>Firmando y escribiendo el archivo.</translation>
+    </message>
+    <message>
+        <source>正在签名并向时间戳服务器请求时间戳。</source>
+        <translation>Firmando y solicitando una marca de tiempo al servidor de marcas de tiempo.</translation>
+    </message>
+    <message>
+        <source>完成前请不要关闭程序。</source>
+        <translation>No cierre el programa hasta que termine.</translation>
+    </message>
+    <message>
+        <source>文档未能签名，文件没有写入。</source>
+        <translation>No se pudo firmar el documento; no se ha escrito ningún archivo.</translation>
+    </message>
+</context>
+<context>
     <name>PdfViewerWidget</name>
     <message>
         <source>文件不存在或已被移动。</source>
@@ -2922,310 +3259,6 @@ Páginas %2-%3</translation>
     <message>
         <source>操作未完成。</source>
         <translation>La operación no se completó.</translation>
-    </message>
-    <message>
-        <source>需要密码</source>
-        <translation>Se requiere contraseña</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF</source>
-        <translation>No se puede abrir el PDF</translation>
-    </message>
-    <message>
-        <source>插入 PDF 失败</source>
-        <translation>Error al insertar el PDF</translation>
-    </message>
-    <message>
-        <source>插入 PDF</source>
-        <translation>Insertar PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>在后面插入空白页</source>
-        <translation>Insertar una página en blanco después</translation>
-    </message>
-    <message>
-        <source>保存修改</source>
-        <translation>Guardar cambios</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation>No guardar</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>未命名.pdf</source>
-        <translation>Sin título.pdf</translation>
-    </message>
-    <message>
-        <source>将 PDF 保存为</source>
-        <translation>Guardar PDF como</translation>
-    </message>
-    <message>
-        <source>正在保存 PDF</source>
-        <translation>Guardando el PDF</translation>
-    </message>
-    <message>
-        <source>正在写入文件，大文件可能需要一些时间。</source>
-        <translation>Escribiendo en el disco. Los archivos grandes pueden tardar un poco.</translation>
-    </message>
-    <message>
-        <source>保存完成前请不要关闭程序。</source>
-        <translation>No cierre el programa hasta que termine de guardarse.</translation>
-    </message>
-    <message>
-        <source>保存 PDF 失败</source>
-        <translation>Error al guardar el PDF</translation>
-    </message>
-    <message>
-        <source>替换文件</source>
-        <translation>Reemplazar archivo</translation>
-    </message>
-    <message>
-        <source>替换</source>
-        <translation>Reemplazar</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
-        <translation>«%1» ha sido modificado por otro programa. Al volver a cargarlo se descartarán sus cambios sin guardar. ¿Desea volver a cargarlo?</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。是否重新载入？</source>
-        <translation>«%1» ha sido modificado por otro programa. ¿Desea volver a cargarlo?</translation>
-    </message>
-    <message>
-        <source>文件已更改</source>
-        <translation>Archivo modificado</translation>
-    </message>
-    <message>
-        <source>重新载入</source>
-        <translation>Volver a cargar</translation>
-    </message>
-    <message>
-        <source>保留当前内容</source>
-        <translation>Conservar la versión actual</translation>
-    </message>
-    <message>
-        <source>无法打开链接</source>
-        <translation>No se puede abrir el enlace</translation>
-    </message>
-    <message>
-        <source>出于安全考虑，只能打开网页和邮件链接。</source>
-        <translation>Por seguridad, solo se pueden abrir enlaces web y de correo electrónico.</translation>
-    </message>
-    <message>
-        <source>打开链接</source>
-        <translation>Abrir enlace</translation>
-    </message>
-    <message>
-        <source>此链接指向文档以外的地址，是否打开？</source>
-        <translation>Este enlace lleva fuera del documento. ¿Desea abrirlo?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>系统没有可以打开此链接的程序。</source>
-        <translation>Ningún programa de este sistema puede abrir este enlace.</translation>
-    </message>
-    <message>
-        <source>“%1”已存在，要替换它吗？</source>
-        <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>技术信息：%1</source>
-        <translation>Detalles técnicos: %1</translation>
-    </message>
-    <message>
-        <source>“%1”已修改，是否保存？</source>
-        <translation>«%1» se ha modificado. ¿Guardarlo?</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
-        <translation>«%1» está abierto en otra pestaña con cambios sin guardar. Al reemplazarlo, esa pestaña se cerrará y sus cambios sin guardar se perderán. ¿Reemplazar?</translation>
-    </message>
-    <message>
-        <source>无法添加批注</source>
-        <translation>No se pueden añadir comentarios</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
-        <translation>Los permisos de este PDF no permiten añadir ni modificar comentarios.</translation>
-    </message>
-    <message>
-        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
-        <translation>¿Mantener los comentarios y formularios editables o acoplarlos a las páginas?</translation>
-    </message>
-    <message>
-        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
-        <translation>Una vez acoplados, ya no se podrán editar ni eliminar, tampoco en otros lectores.</translation>
-    </message>
-    <message>
-        <source>保留批注</source>
-        <translation>Conservar</translation>
-    </message>
-    <message>
-        <source>扁平化</source>
-        <translation>Acoplar</translation>
-    </message>
-    <message>
-        <source>文件无法读取。</source>
-        <translation>No se puede leer el archivo.</translation>
-    </message>
-    <message>
-        <source>文档尚未保存。</source>
-        <translation>El documento aún no se ha guardado.</translation>
-    </message>
-    <message>
-        <source>签名时的版本，只读</source>
-        <translation>Versión firmada, solo lectura</translation>
-    </message>
-    <message>
-        <source> · </source>
-        <translation> · </translation>
-    </message>
-    <message>
-        <source>无法填写表单</source>
-        <translation>No se pueden rellenar formularios</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许更改表单。</source>
-        <translation>La firma de certificación de este documento no permite modificar los formularios.</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许添加或修改批注。</source>
-        <translation>La firma de certificación de este documento no permite añadir ni modificar comentarios.</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开。</source>
-        <translation>Este documento se abrió en modo de solo lectura.</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许填写表单。</source>
-        <translation>Los permisos de este PDF no permiten rellenar formularios.</translation>
-    </message>
-    <message>
-        <source>无法验证</source>
-        <translation>No se pueden verificar</translation>
-    </message>
-    <message>
-        <source>正在验证…</source>
-        <translation>Verificando…</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>Ninguna</translation>
-    </message>
-    <message>
-        <source>无法打开签名时的版本</source>
-        <translation>No se puede abrir la versión firmada</translation>
-    </message>
-    <message>
-        <source>无法从文件中取出签名时的版本。</source>
-        <translation>No se puede extraer del archivo la versión firmada.</translation>
-    </message>
-    <message>
-        <source>保存已签名的文档</source>
-        <translation>Guardar un documento firmado</translation>
-    </message>
-    <message>
-        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
-        <translation>Este documento está firmado. Las firmas del archivo nuevo dejarán de ser válidas; el archivo original y sus firmas no cambian.</translation>
-    </message>
-    <message>
-        <source>仍然保存</source>
-        <translation>Guardar igualmente</translation>
-    </message>
-    <message>
-        <source>此文档已签名；保存将使签名失效。</source>
-        <translation>Este documento está firmado; al guardarlo, las firmas dejarán de ser válidas.</translation>
-    </message>
-    <message>
-        <source>另存为新文件</source>
-        <translation>Guardar como archivo nuevo</translation>
-    </message>
-    <message>
-        <source>签名</source>
-        <translation>Firmar</translation>
-    </message>
-    <message>
-        <source>签名前需要先保存修改。是否现在保存？</source>
-        <translation>Antes de firmar hay que guardar los cambios. ¿Desea guardarlos ahora?</translation>
-    </message>
-    <message>
-        <source>签名针对文件中已保存的内容。</source>
-        <translation>La firma se aplica al contenido guardado en el archivo.</translation>
-    </message>
-    <message>
-        <source>签名失败</source>
-        <translation>Error al firmar</translation>
-    </message>
-    <message>
-        <source>文档在签名前又被修改了，请保存后再签名。</source>
-        <translation>El documento se modificó de nuevo antes de firmarlo. Guárdelo y vuelva a firmar.</translation>
-    </message>
-    <message>
-        <source>保存签名后的 PDF</source>
-        <translation>Guardar el PDF firmado</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
-        <translation>«%1» está abierto en otra pestaña. Elija otro nombre de archivo.</translation>
-    </message>
-    <message>
-        <source>正在签名</source>
-        <translation>Firmando</translation>
-    </message>
-    <message>
-        <source>正在签名并写入文件。</source>
-        <translation>Firmando y escribiendo el archivo.</translation>
-    </message>
-    <message>
-        <source>正在签名并向时间戳服务器请求时间戳。</source>
-        <translation>Firmando y solicitando una marca de tiempo al servidor de marcas de tiempo.</translation>
-    </message>
-    <message>
-        <source>完成前请不要关闭程序。</source>
-        <translation>No cierre el programa hasta que termine.</translation>
-    </message>
-    <message>
-        <source>文档未能签名，文件没有写入。</source>
-        <translation>No se pudo firmar el documento; no se ha escrito ningún archivo.</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开，请另存为新文件。</source>
-        <translation>Este documento se abrió en modo de solo lectura. Guárdelo como archivo nuevo.</translation>
-    </message>
-    <message>
-        <source>密码错误，请重新输入“%1”的密码：</source>
-        <translation>Contraseña incorrecta. Vuelva a introducir la contraseña de «%1»:</translation>
-    </message>
-    <message>
-        <source>插入的 PDF“%1”已加密，请输入密码：</source>
-        <translation>El PDF «%1» que se va a insertar está cifrado. Introduzca su contraseña:</translation>
-    </message>
-    <message>
-        <source>“%1”已加密，请输入密码：</source>
-        <translation>«%1» está cifrado. Introduzca su contraseña:</translation>
-    </message>
-    <message>
-        <source>无法删除页面</source>
-        <translation>No se pueden eliminar las páginas</translation>
-    </message>
-    <message>
-        <source>文档至少要保留一页，不能删除全部页面。</source>
-        <translation>El documento debe conservar al menos una página; no se pueden eliminar todas las páginas.</translation>
     </message>
 </context>
 <context>

@@ -1293,6 +1293,209 @@
     </message>
 </context>
 <context>
+    <name>PdfDocumentActions</name>
+    <message>
+        <source>密码错误，请重新输入“%1”的密码：</source>
+        <translation>Mot de passe incorrect. Saisissez à nouveau le mot de passe de «&#xa0;%1&#xa0;»&#xa0;:</translation>
+    </message>
+    <message>
+        <source>插入的 PDF“%1”已加密，请输入密码：</source>
+        <translation>Le PDF inséré «&#xa0;%1&#xa0;» est chiffré. Saisissez son mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>“%1”已加密，请输入密码：</source>
+        <translation>«&#xa0;%1&#xa0;» est chiffré. Saisissez son mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>需要密码</source>
+        <translation>Mot de passe requis</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF</source>
+        <translation>Impossible d&apos;ouvrir le PDF</translation>
+    </message>
+    <message>
+        <source>插入 PDF 失败</source>
+        <translation>Échec de l&apos;insertion du PDF</translation>
+    </message>
+    <message>
+        <source>插入 PDF</source>
+        <translation>Insérer un PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>在后面插入空白页</source>
+        <translation>Insérer une page blanche après</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>“%1”已修改，是否保存？</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié. L&apos;enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>将 PDF 保存为</source>
+        <translation>Enregistrer le PDF sous</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>Sans titre.pdf</translation>
+    </message>
+    <message>
+        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
+        <translation>Conserver les commentaires et formulaires modifiables ou les aplatir dans les pages&#xa0;?</translation>
+    </message>
+    <message>
+        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
+        <translation>Une fois aplatis, ils ne peuvent plus être modifiés ni supprimés, même dans d&apos;autres lecteurs.</translation>
+    </message>
+    <message>
+        <source>保留批注</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>扁平化</source>
+        <translation>Aplatir</translation>
+    </message>
+    <message>
+        <source>保存 PDF 失败</source>
+        <translation>Échec de l&apos;enregistrement du PDF</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开，请另存为新文件。</source>
+        <translation>Ce document est ouvert en lecture seule. Enregistrez-le dans un nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>保存已签名的文档</source>
+        <translation>Enregistrer le document signé</translation>
+    </message>
+    <message>
+        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
+        <translation>Ce document est signé. Les signatures du nouveau fichier ne seront plus valides&#xa0;; le fichier d&apos;origine et ses signatures restent inchangés.</translation>
+    </message>
+    <message>
+        <source>仍然保存</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>此文档已签名；保存将使签名失效。</source>
+        <translation>Ce document est signé. L&apos;enregistrement invalidera ses signatures.</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>替换文件</source>
+        <translation>Remplacer le fichier</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
+        <translation>«&#xa0;%1&#xa0;» est ouvert dans un autre onglet avec des modifications non enregistrées. Le remplacer ferme cet onglet et ses modifications non enregistrées seront perdues. Remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>正在保存 PDF</source>
+        <translation>Enregistrement du PDF</translation>
+    </message>
+    <message>
+        <source>正在写入文件，大文件可能需要一些时间。</source>
+        <translation>Écriture en cours. Les fichiers volumineux peuvent prendre un certain temps.</translation>
+    </message>
+    <message>
+        <source>保存完成前请不要关闭程序。</source>
+        <translation>Ne fermez pas le programme avant la fin de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme. Le recharger supprimera vos modifications non enregistrées. Le recharger&#xa0;?</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。是否重新载入？</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme. Le recharger&#xa0;?</translation>
+    </message>
+    <message>
+        <source>文件已更改</source>
+        <translation>Fichier modifié</translation>
+    </message>
+    <message>
+        <source>重新载入</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>保留当前内容</source>
+        <translation>Garder la version actuelle</translation>
+    </message>
+    <message>
+        <source>无法删除页面</source>
+        <translation>Impossible de supprimer les pages</translation>
+    </message>
+    <message>
+        <source>文档至少要保留一页，不能删除全部页面。</source>
+        <translation>Le document doit conserver au moins une page&#xa0;; toutes les pages ne peuvent pas être supprimées.</translation>
+    </message>
+    <message>
+        <source>文档尚未保存。</source>
+        <translation>Le document n&apos;a pas encore été enregistré.</translation>
+    </message>
+    <message>
+        <source>文件无法读取。</source>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>无法打开链接</source>
+        <translation>Impossible d&apos;ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>出于安全考虑，只能打开网页和邮件链接。</source>
+        <translation>Par sécurité, seuls les liens web et e-mail peuvent être ouverts.</translation>
+    </message>
+    <message>
+        <source>打开链接</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>此链接指向文档以外的地址，是否打开？</source>
+        <translation>Ce lien mène en dehors du document. Voulez-vous l&apos;ouvrir&#xa0;?</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>系统没有可以打开此链接的程序。</source>
+        <translation>Aucun programme de ce système ne peut ouvrir ce lien.</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>Détails techniques : %1</translation>
+    </message>
+</context>
+<context>
     <name>PdfDocumentModel</name>
     <message>
         <source>该 PDF 文件没有页面，无法插入。</source>
@@ -2043,6 +2246,14 @@ Pages %2-%3</translation>
         <source>数字签名</source>
         <translation>Signatures numériques</translation>
     </message>
+    <message>
+        <source>无法验证</source>
+        <translation>Vérification impossible</translation>
+    </message>
+    <message>
+        <source>正在验证…</source>
+        <translation>Vérification…</translation>
+    </message>
 </context>
 <context>
     <name>PdfReadingHistory</name>
@@ -2572,6 +2783,13 @@ Pages %2-%3</translation>
     </message>
 </context>
 <context>
+    <name>PdfTabController</name>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>Sans titre.pdf</translation>
+    </message>
+</context>
+<context>
     <name>PdfTextRecognition</name>
     <message>
         <source>正在取消文字识别…</source>
@@ -2894,6 +3112,125 @@ Pages %2-%3</translation>
     </message>
 </context>
 <context>
+    <name>PdfViewerSignatures</name>
+    <message>
+        <source>签名时的版本，只读</source>
+        <translation>Version signée, lecture seule</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>无法填写表单</source>
+        <translation>Impossible de remplir le formulaire</translation>
+    </message>
+    <message>
+        <source>无法添加批注</source>
+        <translation>Impossible d&apos;ajouter des commentaires</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许更改表单。</source>
+        <translation>La signature de certification de ce document n&apos;autorise pas la modification des formulaires.</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许添加或修改批注。</source>
+        <translation>La signature de certification de ce document n&apos;autorise pas l&apos;ajout ni la modification de commentaires.</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开。</source>
+        <translation>Ce document est ouvert en lecture seule.</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许填写表单。</source>
+        <translation>Les autorisations de ce PDF ne permettent pas de remplir les formulaires.</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
+        <translation>Les autorisations de ce PDF ne permettent pas d&apos;ajouter ni de modifier des commentaires.</translation>
+    </message>
+    <message>
+        <source>无法打开签名时的版本</source>
+        <translation>Impossible d&apos;ouvrir la version signée</translation>
+    </message>
+    <message>
+        <source>无法从文件中取出签名时的版本。</source>
+        <translation>Impossible d&apos;extraire la version signée du fichier.</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>Détails techniques : %1</translation>
+    </message>
+    <message>
+        <source>签名</source>
+        <translation>Signer</translation>
+    </message>
+    <message>
+        <source>签名前需要先保存修改。是否现在保存？</source>
+        <translation>Les modifications doivent être enregistrées avant la signature. Les enregistrer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>签名针对文件中已保存的内容。</source>
+        <translation>La signature porte sur le contenu enregistré dans le fichier.</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>签名失败</source>
+        <translation>Échec de la signature</translation>
+    </message>
+    <message>
+        <source>文档在签名前又被修改了，请保存后再签名。</source>
+        <translation>Le document a de nouveau été modifié avant la signature. Enregistrez-le, puis signez-le.</translation>
+    </message>
+    <message>
+        <source>保存签名后的 PDF</source>
+        <translation>Enregistrer le PDF signé</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
+        <translation>«&#xa0;%1&#xa0;» est ouvert dans un autre onglet. Choisissez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>正在签名</source>
+        <translation>Signature en cours</translation>
+    </message>
+    <message>
+        <source>正在签名并写入文件。</source>
+        <translation>Signature et écriture du fichier en cours.</translation>
+    </message>
+    <message>
+        <source>正在签名并向时间戳服务器请求时间戳。</source>
+        <translation>Signature et demande d&apos;horodatage au serveur d&apos;horodatage en cours.</translation>
+    </message>
+    <message>
+        <source>完成前请不要关闭程序。</source>
+        <translation>Ne fermez pas le programme avant la fin de l&apos;opération.</translation>
+    </message>
+    <message>
+        <source>文档未能签名，文件没有写入。</source>
+        <translation>Le document n&apos;a pas pu être signé&#xa0;; aucun fichier n&apos;a été écrit.</translation>
+    </message>
+</context>
+<context>
     <name>PdfViewerWidget</name>
     <message>
         <source>文件不存在或已被移动。</source>
@@ -2922,310 +3259,6 @@ Pages %2-%3</translation>
     <message>
         <source>操作未完成。</source>
         <translation>L&apos;opération n&apos;a pas abouti.</translation>
-    </message>
-    <message>
-        <source>需要密码</source>
-        <translation>Mot de passe requis</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF</source>
-        <translation>Impossible d&apos;ouvrir le PDF</translation>
-    </message>
-    <message>
-        <source>插入 PDF 失败</source>
-        <translation>Échec de l&apos;insertion du PDF</translation>
-    </message>
-    <message>
-        <source>插入 PDF</source>
-        <translation>Insérer un PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>在后面插入空白页</source>
-        <translation>Insérer une page blanche après</translation>
-    </message>
-    <message>
-        <source>保存修改</source>
-        <translation>Enregistrer les modifications</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation>Ne pas enregistrer</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>未命名.pdf</source>
-        <translation>Sans titre.pdf</translation>
-    </message>
-    <message>
-        <source>将 PDF 保存为</source>
-        <translation>Enregistrer le PDF sous</translation>
-    </message>
-    <message>
-        <source>正在保存 PDF</source>
-        <translation>Enregistrement du PDF</translation>
-    </message>
-    <message>
-        <source>正在写入文件，大文件可能需要一些时间。</source>
-        <translation>Écriture en cours. Les fichiers volumineux peuvent prendre un certain temps.</translation>
-    </message>
-    <message>
-        <source>保存完成前请不要关闭程序。</source>
-        <translation>Ne fermez pas le programme avant la fin de l&apos;enregistrement.</translation>
-    </message>
-    <message>
-        <source>保存 PDF 失败</source>
-        <translation>Échec de l&apos;enregistrement du PDF</translation>
-    </message>
-    <message>
-        <source>替换文件</source>
-        <translation>Remplacer le fichier</translation>
-    </message>
-    <message>
-        <source>替换</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
-        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme. Le recharger supprimera vos modifications non enregistrées. Le recharger&#xa0;?</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。是否重新载入？</source>
-        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme. Le recharger&#xa0;?</translation>
-    </message>
-    <message>
-        <source>文件已更改</source>
-        <translation>Fichier modifié</translation>
-    </message>
-    <message>
-        <source>重新载入</source>
-        <translation>Recharger</translation>
-    </message>
-    <message>
-        <source>保留当前内容</source>
-        <translation>Garder la version actuelle</translation>
-    </message>
-    <message>
-        <source>无法打开链接</source>
-        <translation>Impossible d&apos;ouvrir le lien</translation>
-    </message>
-    <message>
-        <source>出于安全考虑，只能打开网页和邮件链接。</source>
-        <translation>Par sécurité, seuls les liens web et e-mail peuvent être ouverts.</translation>
-    </message>
-    <message>
-        <source>打开链接</source>
-        <translation>Ouvrir le lien</translation>
-    </message>
-    <message>
-        <source>此链接指向文档以外的地址，是否打开？</source>
-        <translation>Ce lien mène en dehors du document. Voulez-vous l&apos;ouvrir&#xa0;?</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>系统没有可以打开此链接的程序。</source>
-        <translation>Aucun programme de ce système ne peut ouvrir ce lien.</translation>
-    </message>
-    <message>
-        <source>“%1”已存在，要替换它吗？</source>
-        <translation>«&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>技术信息：%1</source>
-        <translation>Détails techniques : %1</translation>
-    </message>
-    <message>
-        <source>“%1”已修改，是否保存？</source>
-        <translation>«&#xa0;%1&#xa0;» a été modifié. L&apos;enregistrer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
-        <translation>«&#xa0;%1&#xa0;» est ouvert dans un autre onglet avec des modifications non enregistrées. Le remplacer ferme cet onglet et ses modifications non enregistrées seront perdues. Remplacer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>无法添加批注</source>
-        <translation>Impossible d&apos;ajouter des commentaires</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
-        <translation>Les autorisations de ce PDF ne permettent pas d&apos;ajouter ni de modifier des commentaires.</translation>
-    </message>
-    <message>
-        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
-        <translation>Conserver les commentaires et formulaires modifiables ou les aplatir dans les pages&#xa0;?</translation>
-    </message>
-    <message>
-        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
-        <translation>Une fois aplatis, ils ne peuvent plus être modifiés ni supprimés, même dans d&apos;autres lecteurs.</translation>
-    </message>
-    <message>
-        <source>保留批注</source>
-        <translation>Conserver</translation>
-    </message>
-    <message>
-        <source>扁平化</source>
-        <translation>Aplatir</translation>
-    </message>
-    <message>
-        <source>文件无法读取。</source>
-        <translation>Impossible de lire le fichier.</translation>
-    </message>
-    <message>
-        <source>文档尚未保存。</source>
-        <translation>Le document n&apos;a pas encore été enregistré.</translation>
-    </message>
-    <message>
-        <source>签名时的版本，只读</source>
-        <translation>Version signée, lecture seule</translation>
-    </message>
-    <message>
-        <source> · </source>
-        <translation> · </translation>
-    </message>
-    <message>
-        <source>无法填写表单</source>
-        <translation>Impossible de remplir le formulaire</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许更改表单。</source>
-        <translation>La signature de certification de ce document n&apos;autorise pas la modification des formulaires.</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许添加或修改批注。</source>
-        <translation>La signature de certification de ce document n&apos;autorise pas l&apos;ajout ni la modification de commentaires.</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开。</source>
-        <translation>Ce document est ouvert en lecture seule.</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许填写表单。</source>
-        <translation>Les autorisations de ce PDF ne permettent pas de remplir les formulaires.</translation>
-    </message>
-    <message>
-        <source>无法验证</source>
-        <translation>Vérification impossible</translation>
-    </message>
-    <message>
-        <source>正在验证…</source>
-        <translation>Vérification…</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>无法打开签名时的版本</source>
-        <translation>Impossible d&apos;ouvrir la version signée</translation>
-    </message>
-    <message>
-        <source>无法从文件中取出签名时的版本。</source>
-        <translation>Impossible d&apos;extraire la version signée du fichier.</translation>
-    </message>
-    <message>
-        <source>保存已签名的文档</source>
-        <translation>Enregistrer le document signé</translation>
-    </message>
-    <message>
-        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
-        <translation>Ce document est signé. Les signatures du nouveau fichier ne seront plus valides&#xa0;; le fichier d&apos;origine et ses signatures restent inchangés.</translation>
-    </message>
-    <message>
-        <source>仍然保存</source>
-        <translation>Enregistrer quand même</translation>
-    </message>
-    <message>
-        <source>此文档已签名；保存将使签名失效。</source>
-        <translation>Ce document est signé. L&apos;enregistrement invalidera ses signatures.</translation>
-    </message>
-    <message>
-        <source>另存为新文件</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>签名</source>
-        <translation>Signer</translation>
-    </message>
-    <message>
-        <source>签名前需要先保存修改。是否现在保存？</source>
-        <translation>Les modifications doivent être enregistrées avant la signature. Les enregistrer maintenant&#xa0;?</translation>
-    </message>
-    <message>
-        <source>签名针对文件中已保存的内容。</source>
-        <translation>La signature porte sur le contenu enregistré dans le fichier.</translation>
-    </message>
-    <message>
-        <source>签名失败</source>
-        <translation>Échec de la signature</translation>
-    </message>
-    <message>
-        <source>文档在签名前又被修改了，请保存后再签名。</source>
-        <translation>Le document a de nouveau été modifié avant la signature. Enregistrez-le, puis signez-le.</translation>
-    </message>
-    <message>
-        <source>保存签名后的 PDF</source>
-        <translation>Enregistrer le PDF signé</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
-        <translation>«&#xa0;%1&#xa0;» est ouvert dans un autre onglet. Choisissez un autre nom de fichier.</translation>
-    </message>
-    <message>
-        <source>正在签名</source>
-        <translation>Signature en cours</translation>
-    </message>
-    <message>
-        <source>正在签名并写入文件。</source>
-        <translation>Signature et écriture du fichier en cours.</translation>
-    </message>
-    <message>
-        <source>正在签名并向时间戳服务器请求时间戳。</source>
-        <translation>Signature et demande d&apos;horodatage au serveur d&apos;horodatage en cours.</translation>
-    </message>
-    <message>
-        <source>完成前请不要关闭程序。</source>
-        <translation>Ne fermez pas le programme avant la fin de l&apos;opération.</translation>
-    </message>
-    <message>
-        <source>文档未能签名，文件没有写入。</source>
-        <translation>Le document n&apos;a pas pu être signé&#xa0;; aucun fichier n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开，请另存为新文件。</source>
-        <translation>Ce document est ouvert en lecture seule. Enregistrez-le dans un nouveau fichier.</translation>
-    </message>
-    <message>
-        <source>密码错误，请重新输入“%1”的密码：</source>
-        <translation>Mot de passe incorrect. Saisissez à nouveau le mot de passe de «&#xa0;%1&#xa0;»&#xa0;:</translation>
-    </message>
-    <message>
-        <source>插入的 PDF“%1”已加密，请输入密码：</source>
-        <translation>Le PDF inséré «&#xa0;%1&#xa0;» est chiffré. Saisissez son mot de passe&#xa0;:</translation>
-    </message>
-    <message>
-        <source>“%1”已加密，请输入密码：</source>
-        <translation>«&#xa0;%1&#xa0;» est chiffré. Saisissez son mot de passe&#xa0;:</translation>
-    </message>
-    <message>
-        <source>无法删除页面</source>
-        <translation>Impossible de supprimer les pages</translation>
-    </message>
-    <message>
-        <source>文档至少要保留一页，不能删除全部页面。</source>
-        <translation>Le document doit conserver au moins une page&#xa0;; toutes les pages ne peuvent pas être supprimées.</translation>
     </message>
 </context>
 <context>

@@ -1292,6 +1292,209 @@
     </message>
 </context>
 <context>
+    <name>PdfDocumentActions</name>
+    <message>
+        <source>密码错误，请重新输入“%1”的密码：</source>
+        <translation>パスワードが正しくありません。「%1」のパスワードをもう一度入力してください：</translation>
+    </message>
+    <message>
+        <source>插入的 PDF“%1”已加密，请输入密码：</source>
+        <translation>挿入するPDF「%1」は暗号化されています。パスワードを入力してください：</translation>
+    </message>
+    <message>
+        <source>“%1”已加密，请输入密码：</source>
+        <translation>「%1」は暗号化されています。パスワードを入力してください：</translation>
+    </message>
+    <message>
+        <source>需要密码</source>
+        <translation>パスワードが必要です</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF</source>
+        <translation>PDFを開けません</translation>
+    </message>
+    <message>
+        <source>插入 PDF 失败</source>
+        <translation>PDFを挿入できませんでした</translation>
+    </message>
+    <message>
+        <source>插入 PDF</source>
+        <translation>PDFを挿入</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDFファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>在后面插入空白页</source>
+        <translation>後ろに空白ページを挿入</translation>
+    </message>
+    <message>
+        <source>保存修改</source>
+        <translation>変更を保存</translation>
+    </message>
+    <message>
+        <source>“%1”已修改，是否保存？</source>
+        <translation>「%1」は変更されています。保存しますか？</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>将 PDF 保存为</source>
+        <translation>名前を付けてPDFを保存</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>「%1」は既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>無題.pdf</translation>
+    </message>
+    <message>
+        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
+        <translation>注釈とフォームを編集可能なまま残しますか、それともページに統合しますか？</translation>
+    </message>
+    <message>
+        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
+        <translation>統合すると、他のリーダーでも編集や削除ができなくなります。</translation>
+    </message>
+    <message>
+        <source>保留批注</source>
+        <translation>注釈を残す</translation>
+    </message>
+    <message>
+        <source>扁平化</source>
+        <translation>統合</translation>
+    </message>
+    <message>
+        <source>保存 PDF 失败</source>
+        <translation>PDFを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开，请另存为新文件。</source>
+        <translation>このドキュメントは読み取り専用で開かれています。新しいファイルとして保存してください。</translation>
+    </message>
+    <message>
+        <source>保存已签名的文档</source>
+        <translation>署名済みドキュメントの保存</translation>
+    </message>
+    <message>
+        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
+        <translation>このドキュメントは署名されています。新しいファイルでは署名が無効になりますが、元のファイルとその署名はそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>仍然保存</source>
+        <translation>それでも保存</translation>
+    </message>
+    <message>
+        <source>此文档已签名；保存将使签名失效。</source>
+        <translation>このドキュメントは署名されています。保存すると署名は無効になります。</translation>
+    </message>
+    <message>
+        <source>另存为新文件</source>
+        <translation>新しいファイルとして保存</translation>
+    </message>
+    <message>
+        <source>替换文件</source>
+        <translation>ファイルの置き換え</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
+        <translation>「%1」は別のタブで開かれており、未保存の変更があります。置き換えるとそのタブは閉じられ、未保存の変更は失われます。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>正在保存 PDF</source>
+        <translation>PDFを保存しています</translation>
+    </message>
+    <message>
+        <source>正在写入文件，大文件可能需要一些时间。</source>
+        <translation>ファイルを書き込んでいます。大きなファイルでは時間がかかる場合があります。</translation>
+    </message>
+    <message>
+        <source>保存完成前请不要关闭程序。</source>
+        <translation>保存が完了するまでプログラムを閉じないでください。</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
+        <translation>「%1」は別のプログラムによって変更されました。再読み込みすると、保存されていない変更は破棄されます。再読み込みしますか？</translation>
+    </message>
+    <message>
+        <source>“%1”已被其他程序修改。是否重新载入？</source>
+        <translation>「%1」は別のプログラムによって変更されました。再読み込みしますか？</translation>
+    </message>
+    <message>
+        <source>文件已更改</source>
+        <translation>ファイルが変更されました</translation>
+    </message>
+    <message>
+        <source>重新载入</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>保留当前内容</source>
+        <translation>現在の内容を保持</translation>
+    </message>
+    <message>
+        <source>无法删除页面</source>
+        <translation>ページを削除できません</translation>
+    </message>
+    <message>
+        <source>文档至少要保留一页，不能删除全部页面。</source>
+        <translation>ドキュメントには少なくとも1ページ必要なため、すべてのページを削除することはできません。</translation>
+    </message>
+    <message>
+        <source>文档尚未保存。</source>
+        <translation>ドキュメントはまだ保存されていません。</translation>
+    </message>
+    <message>
+        <source>文件无法读取。</source>
+        <translation>ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>无法打开链接</source>
+        <translation>リンクを開けません</translation>
+    </message>
+    <message>
+        <source>出于安全考虑，只能打开网页和邮件链接。</source>
+        <translation>安全のため、Web とメールのリンクのみ開くことができます。</translation>
+    </message>
+    <message>
+        <source>打开链接</source>
+        <translation>リンクを開く</translation>
+    </message>
+    <message>
+        <source>此链接指向文档以外的地址，是否打开？</source>
+        <translation>このリンクはドキュメントの外を指しています。開きますか？</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>系统没有可以打开此链接的程序。</source>
+        <translation>このリンクを開けるプログラムがシステムにありません。</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>技術情報：%1</translation>
+    </message>
+</context>
+<context>
     <name>PdfDocumentModel</name>
     <message>
         <source>该 PDF 文件没有页面，无法插入。</source>
@@ -2040,6 +2243,14 @@
         <source>数字签名</source>
         <translation>デジタル署名</translation>
     </message>
+    <message>
+        <source>无法验证</source>
+        <translation>検証できません</translation>
+    </message>
+    <message>
+        <source>正在验证…</source>
+        <translation>検証中…</translation>
+    </message>
 </context>
 <context>
     <name>PdfReadingHistory</name>
@@ -2569,6 +2780,13 @@
     </message>
 </context>
 <context>
+    <name>PdfTabController</name>
+    <message>
+        <source>未命名.pdf</source>
+        <translation>無題.pdf</translation>
+    </message>
+</context>
+<context>
     <name>PdfTextRecognition</name>
     <message>
         <source>正在取消文字识别…</source>
@@ -2891,6 +3109,125 @@
     </message>
 </context>
 <context>
+    <name>PdfViewerSignatures</name>
+    <message>
+        <source>签名时的版本，只读</source>
+        <translation>署名時のバージョン（読み取り専用）</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>无法填写表单</source>
+        <translation>フォームに入力できません</translation>
+    </message>
+    <message>
+        <source>无法添加批注</source>
+        <translation>注釈を追加できません</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许更改表单。</source>
+        <translation>このドキュメントの認証署名では、フォームの変更は許可されていません。</translation>
+    </message>
+    <message>
+        <source>此文档的认证签名不允许添加或修改批注。</source>
+        <translation>このドキュメントの認証署名では、注釈の追加や変更は許可されていません。</translation>
+    </message>
+    <message>
+        <source>此文档以只读方式打开。</source>
+        <translation>このドキュメントは読み取り専用で開かれています。</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许填写表单。</source>
+        <translation>このPDFの権限設定では、フォームへの入力はできません。</translation>
+    </message>
+    <message>
+        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
+        <translation>このPDFの権限設定では、注釈の追加や変更はできません。</translation>
+    </message>
+    <message>
+        <source>无法打开签名时的版本</source>
+        <translation>署名時のバージョンを開けません</translation>
+    </message>
+    <message>
+        <source>无法从文件中取出签名时的版本。</source>
+        <translation>署名時のバージョンをファイルから取り出せません。</translation>
+    </message>
+    <message>
+        <source>技术信息：%1</source>
+        <translation>技術情報：%1</translation>
+    </message>
+    <message>
+        <source>签名</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>签名前需要先保存修改。是否现在保存？</source>
+        <translation>署名する前に変更を保存する必要があります。今すぐ保存しますか？</translation>
+    </message>
+    <message>
+        <source>签名针对文件中已保存的内容。</source>
+        <translation>署名は、ファイルに保存されている内容に対して行われます。</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>签名失败</source>
+        <translation>署名に失敗しました</translation>
+    </message>
+    <message>
+        <source>文档在签名前又被修改了，请保存后再签名。</source>
+        <translation>署名の前にドキュメントが再び変更されました。保存してから署名してください。</translation>
+    </message>
+    <message>
+        <source>保存签名后的 PDF</source>
+        <translation>署名済みPDFを保存</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDFファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
+        <translation>「%1」は別のタブで開かれています。別のファイル名を選択してください。</translation>
+    </message>
+    <message>
+        <source>“%1”已存在，要替换它吗？</source>
+        <translation>「%1」は既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>正在签名</source>
+        <translation>署名しています</translation>
+    </message>
+    <message>
+        <source>正在签名并写入文件。</source>
+        <translation>署名してファイルに書き込んでいます。</translation>
+    </message>
+    <message>
+        <source>正在签名并向时间戳服务器请求时间戳。</source>
+        <translation>署名し、タイムスタンプサーバーにタイムスタンプを要求しています。</translation>
+    </message>
+    <message>
+        <source>完成前请不要关闭程序。</source>
+        <translation>完了するまでプログラムを閉じないでください。</translation>
+    </message>
+    <message>
+        <source>文档未能签名，文件没有写入。</source>
+        <translation>ドキュメントに署名できませんでした。ファイルは書き込まれていません。</translation>
+    </message>
+</context>
+<context>
     <name>PdfViewerWidget</name>
     <message>
         <source>文件不存在或已被移动。</source>
@@ -2919,310 +3256,6 @@
     <message>
         <source>操作未完成。</source>
         <translation>操作を完了できませんでした。</translation>
-    </message>
-    <message>
-        <source>需要密码</source>
-        <translation>パスワードが必要です</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF</source>
-        <translation>PDFを開けません</translation>
-    </message>
-    <message>
-        <source>插入 PDF 失败</source>
-        <translation>PDFを挿入できませんでした</translation>
-    </message>
-    <message>
-        <source>插入 PDF</source>
-        <translation>PDFを挿入</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>PDFファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>在后面插入空白页</source>
-        <translation>後ろに空白ページを挿入</translation>
-    </message>
-    <message>
-        <source>保存修改</source>
-        <translation>変更を保存</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>不保存</source>
-        <translation>保存しない</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>未命名.pdf</source>
-        <translation>無題.pdf</translation>
-    </message>
-    <message>
-        <source>将 PDF 保存为</source>
-        <translation>名前を付けてPDFを保存</translation>
-    </message>
-    <message>
-        <source>正在保存 PDF</source>
-        <translation>PDFを保存しています</translation>
-    </message>
-    <message>
-        <source>正在写入文件，大文件可能需要一些时间。</source>
-        <translation>ファイルを書き込んでいます。大きなファイルでは時間がかかる場合があります。</translation>
-    </message>
-    <message>
-        <source>保存完成前请不要关闭程序。</source>
-        <translation>保存が完了するまでプログラムを閉じないでください。</translation>
-    </message>
-    <message>
-        <source>保存 PDF 失败</source>
-        <translation>PDFを保存できませんでした</translation>
-    </message>
-    <message>
-        <source>替换文件</source>
-        <translation>ファイルの置き換え</translation>
-    </message>
-    <message>
-        <source>替换</source>
-        <translation>置き換え</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。重新载入将丢弃当前未保存的修改。是否重新载入？</source>
-        <translation>「%1」は別のプログラムによって変更されました。再読み込みすると、保存されていない変更は破棄されます。再読み込みしますか？</translation>
-    </message>
-    <message>
-        <source>“%1”已被其他程序修改。是否重新载入？</source>
-        <translation>「%1」は別のプログラムによって変更されました。再読み込みしますか？</translation>
-    </message>
-    <message>
-        <source>文件已更改</source>
-        <translation>ファイルが変更されました</translation>
-    </message>
-    <message>
-        <source>重新载入</source>
-        <translation>再読み込み</translation>
-    </message>
-    <message>
-        <source>保留当前内容</source>
-        <translation>現在の内容を保持</translation>
-    </message>
-    <message>
-        <source>无法打开链接</source>
-        <translation>リンクを開けません</translation>
-    </message>
-    <message>
-        <source>出于安全考虑，只能打开网页和邮件链接。</source>
-        <translation>安全のため、Web とメールのリンクのみ開くことができます。</translation>
-    </message>
-    <message>
-        <source>打开链接</source>
-        <translation>リンクを開く</translation>
-    </message>
-    <message>
-        <source>此链接指向文档以外的地址，是否打开？</source>
-        <translation>このリンクはドキュメントの外を指しています。開きますか？</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>開く</translation>
-    </message>
-    <message>
-        <source>系统没有可以打开此链接的程序。</source>
-        <translation>このリンクを開けるプログラムがシステムにありません。</translation>
-    </message>
-    <message>
-        <source>“%1”已存在，要替换它吗？</source>
-        <translation>「%1」は既に存在します。置き換えますか？</translation>
-    </message>
-    <message>
-        <source>技术信息：%1</source>
-        <translation>技術情報：%1</translation>
-    </message>
-    <message>
-        <source>“%1”已修改，是否保存？</source>
-        <translation>「%1」は変更されています。保存しますか？</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，且有未保存的修改。替换后该标签页将关闭，其未保存的修改将丢失。是否替换？</source>
-        <translation>「%1」は別のタブで開かれており、未保存の変更があります。置き換えるとそのタブは閉じられ、未保存の変更は失われます。置き換えますか？</translation>
-    </message>
-    <message>
-        <source>无法添加批注</source>
-        <translation>注釈を追加できません</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许添加或修改批注。</source>
-        <translation>このPDFの権限設定では、注釈の追加や変更はできません。</translation>
-    </message>
-    <message>
-        <source>批注和表单要保留为可编辑的批注，还是扁平化到页面中？</source>
-        <translation>注釈とフォームを編集可能なまま残しますか、それともページに統合しますか？</translation>
-    </message>
-    <message>
-        <source>扁平化后，其他阅读器也无法再编辑或删除它们。</source>
-        <translation>統合すると、他のリーダーでも編集や削除ができなくなります。</translation>
-    </message>
-    <message>
-        <source>保留批注</source>
-        <translation>注釈を残す</translation>
-    </message>
-    <message>
-        <source>扁平化</source>
-        <translation>統合</translation>
-    </message>
-    <message>
-        <source>文件无法读取。</source>
-        <translation>ファイルを読み込めません。</translation>
-    </message>
-    <message>
-        <source>文档尚未保存。</source>
-        <translation>ドキュメントはまだ保存されていません。</translation>
-    </message>
-    <message>
-        <source>签名时的版本，只读</source>
-        <translation>署名時のバージョン（読み取り専用）</translation>
-    </message>
-    <message>
-        <source> · </source>
-        <translation> · </translation>
-    </message>
-    <message>
-        <source>无法填写表单</source>
-        <translation>フォームに入力できません</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许更改表单。</source>
-        <translation>このドキュメントの認証署名では、フォームの変更は許可されていません。</translation>
-    </message>
-    <message>
-        <source>此文档的认证签名不允许添加或修改批注。</source>
-        <translation>このドキュメントの認証署名では、注釈の追加や変更は許可されていません。</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开。</source>
-        <translation>このドキュメントは読み取り専用で開かれています。</translation>
-    </message>
-    <message>
-        <source>此 PDF 的权限设置不允许填写表单。</source>
-        <translation>このPDFの権限設定では、フォームへの入力はできません。</translation>
-    </message>
-    <message>
-        <source>无法验证</source>
-        <translation>検証できません</translation>
-    </message>
-    <message>
-        <source>正在验证…</source>
-        <translation>検証中…</translation>
-    </message>
-    <message>
-        <source>无</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <source>无法打开签名时的版本</source>
-        <translation>署名時のバージョンを開けません</translation>
-    </message>
-    <message>
-        <source>无法从文件中取出签名时的版本。</source>
-        <translation>署名時のバージョンをファイルから取り出せません。</translation>
-    </message>
-    <message>
-        <source>保存已签名的文档</source>
-        <translation>署名済みドキュメントの保存</translation>
-    </message>
-    <message>
-        <source>此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。</source>
-        <translation>このドキュメントは署名されています。新しいファイルでは署名が無効になりますが、元のファイルとその署名はそのまま残ります。</translation>
-    </message>
-    <message>
-        <source>仍然保存</source>
-        <translation>それでも保存</translation>
-    </message>
-    <message>
-        <source>此文档已签名；保存将使签名失效。</source>
-        <translation>このドキュメントは署名されています。保存すると署名は無効になります。</translation>
-    </message>
-    <message>
-        <source>另存为新文件</source>
-        <translation>新しいファイルとして保存</translation>
-    </message>
-    <message>
-        <source>签名</source>
-        <translation>署名</translation>
-    </message>
-    <message>
-        <source>签名前需要先保存修改。是否现在保存？</source>
-        <translation>署名する前に変更を保存する必要があります。今すぐ保存しますか？</translation>
-    </message>
-    <message>
-        <source>签名针对文件中已保存的内容。</source>
-        <translation>署名は、ファイルに保存されている内容に対して行われます。</translation>
-    </message>
-    <message>
-        <source>签名失败</source>
-        <translation>署名に失敗しました</translation>
-    </message>
-    <message>
-        <source>文档在签名前又被修改了，请保存后再签名。</source>
-        <translation>署名の前にドキュメントが再び変更されました。保存してから署名してください。</translation>
-    </message>
-    <message>
-        <source>保存签名后的 PDF</source>
-        <translation>署名済みPDFを保存</translation>
-    </message>
-    <message>
-        <source>“%1”已在另一个标签页中打开，请另选文件名。</source>
-        <translation>「%1」は別のタブで開かれています。別のファイル名を選択してください。</translation>
-    </message>
-    <message>
-        <source>正在签名</source>
-        <translation>署名しています</translation>
-    </message>
-    <message>
-        <source>正在签名并写入文件。</source>
-        <translation>署名してファイルに書き込んでいます。</translation>
-    </message>
-    <message>
-        <source>正在签名并向时间戳服务器请求时间戳。</source>
-        <translation>署名し、タイムスタンプサーバーにタイムスタンプを要求しています。</translation>
-    </message>
-    <message>
-        <source>完成前请不要关闭程序。</source>
-        <translation>完了するまでプログラムを閉じないでください。</translation>
-    </message>
-    <message>
-        <source>文档未能签名，文件没有写入。</source>
-        <translation>ドキュメントに署名できませんでした。ファイルは書き込まれていません。</translation>
-    </message>
-    <message>
-        <source>此文档以只读方式打开，请另存为新文件。</source>
-        <translation>このドキュメントは読み取り専用で開かれています。新しいファイルとして保存してください。</translation>
-    </message>
-    <message>
-        <source>密码错误，请重新输入“%1”的密码：</source>
-        <translation>パスワードが正しくありません。「%1」のパスワードをもう一度入力してください：</translation>
-    </message>
-    <message>
-        <source>插入的 PDF“%1”已加密，请输入密码：</source>
-        <translation>挿入するPDF「%1」は暗号化されています。パスワードを入力してください：</translation>
-    </message>
-    <message>
-        <source>“%1”已加密，请输入密码：</source>
-        <translation>「%1」は暗号化されています。パスワードを入力してください：</translation>
-    </message>
-    <message>
-        <source>无法删除页面</source>
-        <translation>ページを削除できません</translation>
-    </message>
-    <message>
-        <source>文档至少要保留一页，不能删除全部页面。</source>
-        <translation>ドキュメントには少なくとも1ページ必要なため、すべてのページを削除することはできません。</translation>
     </message>
 </context>
 <context>

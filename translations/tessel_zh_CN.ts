@@ -163,7 +163,7 @@
     </message>
 </context>
 <context>
-    <name>PdfViewerWidget</name>
+    <name>PdfViewerSignatures</name>
     <message>
         <source> · </source>
         <translation> · </translation>

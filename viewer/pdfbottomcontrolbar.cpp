@@ -29,6 +29,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Between the bar and the bottom of the area it floats over; never closer to its top than this.
+constexpr int AreaGap = 24;
+constexpr int AreaTopLimit = 8;
+
 const int ZoomPresets[] = {25, 50, 75, 100, 125, 150, 200, 300, 400, 800, 1600};
 
 static_assert(PdfBottomControlBar::LeastPercent == int(PdfDocumentView::MinZoom * 100) &&
@@ -97,6 +101,12 @@ PdfBottomControlBar::PdfBottomControlBar(QWidget *parent)
     setFixedHeight(52);
     // "3 /12" and the arrows beside it read left to right in every language.
     setLayoutDirection(Qt::LeftToRight);
+    hide();
+    if (parent)
+        parent->installEventFilter(this);
+    m_holdTimer = new QTimer(this);
+    m_holdTimer->setSingleShot(true);
+    connect(m_holdTimer, &QTimer::timeout, this, &PdfBottomControlBar::place);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -258,8 +268,62 @@ void PdfBottomControlBar::focusPageNumber()
     m_pageEdit->selectAll();
 }
 
+void PdfBottomControlBar::setWanted(bool wanted)
+{
+    m_wanted = wanted;
+    if (!wanted)
+        hide();
+    place();
+}
+
+void PdfBottomControlBar::holdWhile(std::function<bool()> held, int longestMs)
+{
+    m_held = std::move(held);
+    m_holdTimer->start(longestMs);
+    place();
+}
+
+void PdfBottomControlBar::place()
+{
+    if (m_placementPending)
+        return;
+    m_placementPending = true;
+    QTimer::singleShot(0, this, &PdfBottomControlBar::doPlace);
+}
+
+void PdfBottomControlBar::doPlace()
+{
+    m_placementPending = false;
+    const QWidget *area = parentWidget();
+    if (!m_wanted || !area || !area->isVisible() || area->width() <= 0 || area->height() < 1)
+        return;
+    if (m_holdTimer->isActive() && m_held && m_held()) {
+        hide();
+        return;
+    }
+    adjustSize();
+    const int x = std::max((area->width() - width()) / 2, 0);
+    const int y = std::max(area->height() - AreaGap - height(), AreaTopLimit);
+    move(x, y);
+    show();
+    raise();
+}
+
 bool PdfBottomControlBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == parentWidget()) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+            place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
     if (watched == m_zoomCombo->view() && event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 enum class PdfFitMode : int;
 class QAction;
 class QComboBox;
@@ -10,10 +12,12 @@ class QIntValidator;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 // The small dark bar floating over the bottom of the document view: page stepping and entry,
 // the zoom box (presets, fits, or a typed percentage) and the fit toggle. It keeps no document
-// state beyond what the viewer pushes in.
+// state beyond what the viewer pushes in. While wanted, it stands centred near the bottom of its
+// parent, placed again whenever the parent moves, resizes or shows.
 class PdfBottomControlBar : public QWidget
 {
     Q_OBJECT
@@ -45,6 +49,14 @@ public:
     void setPageLabels(const QStringList &labels);
     QStringList pageLabels() const { return m_labels; }
 
+    void setWanted(bool wanted);
+    bool isWanted() const { return m_wanted; }
+    // Stays hidden while held() says so, for longestMs at most: a document just opened shows the
+    // bar once its page labels are read, so that its width does not change under the reader.
+    void holdWhile(std::function<bool()> held, int longestMs);
+    // Places the bar once the events under way are handled.
+    void place();
+
     int pageCount() const { return m_pageCount; }
     int currentPage() const { return m_currentPage; }
     bool isFitWidth() const;
@@ -63,6 +75,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void doPlace();
     QPushButton *makeButton(const QString &toolTip, const QString &objectName);
     void updateButtonStates();
     void showCurrentPage();
@@ -87,4 +100,8 @@ private:
     PdfFitMode m_fitMode{};
     double m_zoomFactor = 1.0;
     QStringList m_labels;
+    bool m_wanted = false;
+    bool m_placementPending = false;
+    std::function<bool()> m_held;
+    QTimer *m_holdTimer = nullptr;
 };

@@ -641,7 +641,7 @@ void PdfDocumentView::setZoomFactor(double factor)
     const double clamped = std::clamp(factor, MinZoom, MaxZoom);
     if (sameZoom(clamped, m_zoom) && m_fitMode == PdfFitMode::NoFit)
         return;
-    m_fitMode = PdfFitMode::NoFit;
+    setFitMode(PdfFitMode::NoFit);
     adoptZoom(clamped);
     layoutPages(true);
 }
@@ -656,16 +656,24 @@ void PdfDocumentView::zoomOut()
     setZoomFactor(m_zoom / ZoomStep);
 }
 
+void PdfDocumentView::setFitMode(PdfFitMode mode)
+{
+    if (mode == m_fitMode)
+        return;
+    m_fitMode = mode;
+    Q_EMIT fitModeChanged(mode);
+}
+
 void PdfDocumentView::fitWidth()
 {
-    m_fitMode = PdfFitMode::FitWidth;
+    setFitMode(PdfFitMode::FitWidth);
     adoptZoom(fitZoomFor(m_currentPage, m_fitMode));
     layoutPages(true);
 }
 
 void PdfDocumentView::fitPage()
 {
-    m_fitMode = PdfFitMode::FitPage;
+    setFitMode(PdfFitMode::FitPage);
     adoptZoom(fitZoomFor(m_currentPage, m_fitMode));
     layoutPages(true);
     goToPage(m_currentPage);

@@ -101,6 +101,8 @@ public:
 Q_SIGNALS:
     void currentPageChanged(int page);
     void zoomFactorChanged(double factor);
+    // A fit chosen or left, even where the zoom stays the same.
+    void fitModeChanged(PdfFitMode mode);
     void pageClicked(int page);
     void pageLayoutChanged(PdfPageLayout layout);
     void viewRotationChanged(int degrees);
@@ -165,6 +167,7 @@ private:
     QTimer *m_settleTimer = nullptr;
     QSize m_contentSize;
     double m_zoom = 1.0;
+    void setFitMode(PdfFitMode mode);
     PdfFitMode m_fitMode = PdfFitMode::FitWidth;
     int m_currentPage = 0;
     bool m_scrollGuard = false;

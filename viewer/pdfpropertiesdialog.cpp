@@ -2,6 +2,8 @@
 
 #include "filesizetext.h"
 #include "kitstyle.h"
+#include "pdfsignaturestatus.h"
+#include "pdfsignaturetexts.h"
 #include "theme.h"
 
 #include <QDir>
@@ -228,6 +230,28 @@ void PdfPropertiesDialog::setReadError(const QString &message)
 void PdfPropertiesDialog::setSignatures(const QString &summary)
 {
     m_signatures->setText(summary);
+}
+
+void PdfPropertiesDialog::followSignatures(const PdfSignatureStatus *status)
+{
+    const auto show = [this, status] {
+        switch (status->state()) {
+        case PdfSignatureStatus::State::Ready:
+            setSignatures(PdfSignatureTexts::countSummary(status->report()));
+            break;
+        case PdfSignatureStatus::State::Failed:
+            setSignatures(tr("无法验证"));
+            break;
+        case PdfSignatureStatus::State::Checking:
+            setSignatures(tr("正在验证…"));
+            break;
+        case PdfSignatureStatus::State::None:
+            setSignatures(tr("无"));
+            break;
+        }
+    };
+    show();
+    connect(status, &PdfSignatureStatus::changed, this, show);
 }
 
 void PdfPropertiesDialog::setEditable(bool editable)

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class PdfSignatureStatus;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,8 @@ public:
     void setReadError(const QString &message);
     // The file's digital signatures in a few words ("2 个（全部有效）", "无").
     void setSignatures(const QString &summary);
+    // Shows the summary of status, and again whenever it changes.
+    void followSignatures(const PdfSignatureStatus *status);
 
     PdfDocumentMetadata metadata() const;
     // False where the file's permissions keep a reader without its owner password from changing it.

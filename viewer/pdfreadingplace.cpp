@@ -2,60 +2,55 @@
 
 #include "pdfdocumentmodel.h"
 #include "pdfdocumentview.h"
-#include "pdfviewerwidget.h"
 #include "readingplacestore.h"
 
 #include <algorithm>
 
 namespace readingplace {
 
-void remember(const PdfViewerWidget &viewer)
+void remember(const PdfDocumentModel &model, const PdfDocumentView &view, PdfViewMode mode)
 {
-    const PdfDocumentModel *model = viewer.documentModel();
-    const PdfDocumentView *view = viewer.documentView();
-    if (model->documentPath().isEmpty() || model->pageCount() == 0)
+    if (model.documentPath().isEmpty() || model.pageCount() == 0)
         return;
     ReadingPlaceStore::Place place;
-    place.page = std::max(view->currentPage(), 0);
-    place.zoom = view->zoomFactor();
-    place.fitMode = int(view->fitMode());
-    place.viewMode = int(viewer.viewMode());
-    place.layout = int(view->pageLayout());
-    place.viewRotation = view->viewRotation();
-    ReadingPlaceStore::instance().remember(model->documentPath(), place);
+    place.page = std::max(view.currentPage(), 0);
+    place.zoom = view.zoomFactor();
+    place.fitMode = int(view.fitMode());
+    place.viewMode = int(mode);
+    place.layout = int(view.pageLayout());
+    place.viewRotation = view.viewRotation();
+    ReadingPlaceStore::instance().remember(model.documentPath(), place);
 }
 
-void restore(PdfViewerWidget &viewer)
+std::optional<PdfViewMode> restore(const PdfDocumentModel &model, PdfDocumentView &view)
 {
-    const PdfDocumentModel *model = viewer.documentModel();
     const std::optional<ReadingPlaceStore::Place> place =
-        ReadingPlaceStore::instance().place(model->documentPath());
-    if (model->pageCount() == 0)
-        return;
+        ReadingPlaceStore::instance().place(model.documentPath());
+    if (model.pageCount() == 0)
+        return std::nullopt;
     // A turn of the view belongs to the document it was made for.
     if (!place) {
-        viewer.documentView()->setViewRotation(0);
-        return;
+        view.setViewRotation(0);
+        return std::nullopt;
     }
     // The file may have fewer pages now.
-    const int page = std::min(place->page, model->pageCount() - 1);
-    viewer.documentView()->setPageLayout(PdfPageLayout(place->layout));
-    viewer.documentView()->setViewRotation(place->viewRotation);
-    viewer.goToPage(page);
+    const int page = std::min(place->page, model.pageCount() - 1);
+    view.setPageLayout(PdfPageLayout(place->layout));
+    view.setViewRotation(place->viewRotation);
+    view.goToPage(page);
     switch (PdfFitMode(place->fitMode)) {
     case PdfFitMode::FitWidth:
-        viewer.fitWidth();
+        view.fitWidth();
         break;
     case PdfFitMode::FitPage:
-        viewer.fitPage();
+        view.fitPage();
         break;
     case PdfFitMode::NoFit:
-        viewer.setZoomFactor(place->zoom);
+        view.setZoomFactor(place->zoom);
         break;
     }
-    viewer.goToPage(page);
-    if (PdfViewMode(place->viewMode) == PdfViewMode::PageManageView)
-        viewer.setViewMode(PdfViewMode::PageManageView);
+    view.goToPage(page);
+    return PdfViewMode(place->viewMode);
 }
 
 } // namespace readingplace

@@ -1,13 +1,19 @@
 #pragma once
 
-class PdfViewerWidget;
+#include "pdfviewmode.h"
+
+#include <optional>
+
+class PdfDocumentModel;
+class PdfDocumentView;
 
 // Reopening a document shows it as it was left: page, zoom (or fit) and view.
 namespace readingplace {
 
-// Stores where the viewer stands in its document, if it has one.
-void remember(const PdfViewerWidget &viewer);
-// Shows the document the viewer just opened where it was left, when it was read before.
-void restore(PdfViewerWidget &viewer);
+// Stores where the view stands in the model's document, if there is one.
+void remember(const PdfDocumentModel &model, const PdfDocumentView &view, PdfViewMode mode);
+// Shows the document the model just opened where it was left, when it was read before; the view
+// mode it was left in is the caller's to show.
+std::optional<PdfViewMode> restore(const PdfDocumentModel &model, PdfDocumentView &view);
 
 } // namespace readingplace

@@ -1,131 +1,128 @@
-#include "pdfviewerwidget.h"
+#include "pdfviewersignatures.h"
 
 #include "dialogseam.h"
 #include "jobrunner.h"
 #include "modernmessagebox.h"
 #include "pathidentity.h"
+#include "pdfannotationlayer.h"
 #include "pdfannotationmodel.h"
+#include "pdfdocumentactions.h"
 #include "pdfdocumentmodel.h"
 #include "pdfdocumentsession.h"
 #include "pdfdocumentview.h"
 #include "pdffileregistry.h"
 #include "pdfoutlinepanel.h"
-#include "pdfpageinteraction.h"
-#include "pdfpropertiesdialog.h"
 #include "pdfreadinghistory.h"
 #include "pdfsignaturebar.h"
 #include "pdfsignatureboxtool.h"
 #include "pdfsignaturespanel.h"
 #include "pdfsignaturestatus.h"
 #include "pdfsigndialog.h"
-#include "pdfthumbnailpanel.h"
+#include "pdftabcontroller.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-PdfSignatureStatus *PdfViewerWidget::signatureStatus() const
+PdfViewerSignatures::PdfViewerSignatures(const Parts &parts)
+    : QObject(parts.host)
+    , m_parts(parts)
+    , m_bar(new PdfSignatureBar(parts.host))
+    , m_panel(new PdfSignaturesPanel())
 {
-    return m_session->signatureStatus();
-}
+    m_parts.column->insertWidget(m_parts.columnIndex, m_bar);
+    m_parts.outline->addPanelTab(PdfSignaturesPanel::tabIcon(), m_panel->tabText(), m_panel);
+    connect(m_bar, &PdfSignatureBar::panelRequested, this, [this] {
+        Q_EMIT documentViewWanted(true);
+        m_parts.outline->showPanel(m_panel);
+    });
+    connect(m_parts.layer, &PdfAnnotationLayer::annotatingRefused, this,
+            [this] { showAnnotatingRefused(false); });
+    connect(m_parts.layer, &PdfAnnotationLayer::formFillingRefused, this,
+            [this] { showAnnotatingRefused(true); });
+    connect(m_panel, &PdfSignaturesPanel::signatureActivated, this,
+            &PdfViewerSignatures::goToSignature);
+    connect(m_panel, &PdfSignaturesPanel::signedVersionRequested, this,
+            &PdfViewerSignatures::openSignedVersion);
 
-void PdfViewerWidget::wireSignatures()
-{
-    m_signatureBar = new PdfSignatureBar(this);
-    // Under the tool bar and its divider, across the pages and the side panels.
-    if (auto *column = qobject_cast<QVBoxLayout *>(layout()))
-        column->insertWidget(2, m_signatureBar);
-    connect(m_signatureBar, &PdfSignatureBar::panelRequested, this,
-            &PdfViewerWidget::showSignaturesPanel);
-
-    m_signaturesPanel = new PdfSignaturesPanel();
-    m_outlinePanel->addPanelTab(PdfSignaturesPanel::tabIcon(), m_signaturesPanel->tabText(),
-                                m_signaturesPanel);
-    connect(m_signaturesPanel, &PdfSignaturesPanel::signatureActivated, this,
-            &PdfViewerWidget::goToSignature);
-    connect(m_signaturesPanel, &PdfSignaturesPanel::signedVersionRequested, this,
-            &PdfViewerWidget::openSignedVersion);
-
-    PdfSignatureStatus *status = m_session->signatureStatus();
-    connect(status, &PdfSignatureStatus::checkingStarted, this, [this] {
+    PdfSignatureStatus *status = m_parts.tab->signatureStatus();
+    PdfAnnotationModel *annotations = m_parts.tab->annotations();
+    connect(status, &PdfSignatureStatus::checkingStarted, this, [this, status, annotations] {
         // A signed file checked again after a save keeps its bar and its limits while the check
         // runs; another file starts without either.
-        if (!pathidentity::same(signatureStatus()->path(), m_limitedPath)) {
-            m_annotations->setCertificationLimits(false, false);
-            m_signatureBar->clear();
+        if (!pathidentity::same(status->path(), m_limitedPath)) {
+            annotations->setCertificationLimits(false, false);
+            m_bar->clear();
         }
-        if (!m_signatureBar->isHidden())
-            m_signatureBar->showChecking();
-        m_signaturesPanel->showChecking();
+        if (!m_bar->isHidden())
+            m_bar->showChecking();
+        m_panel->showChecking();
     });
-    connect(status, &PdfSignatureStatus::signaturesFound, m_signatureBar,
-            &PdfSignatureBar::showChecking);
-    connect(status, &PdfSignatureStatus::reportReady, this, &PdfViewerWidget::showSignatureReport);
-    connect(status, &PdfSignatureStatus::checkFailed, this, [this](const QString &message) {
-        if (!m_signatureBar->isHidden())
-            m_signatureBar->showFailure(message);
-        m_signaturesPanel->showFailure(message);
-        m_annotations->setCertificationLimits(false, false);
-    });
-    connect(status, &PdfSignatureStatus::changed, this, [this] {
-        if (signatureStatus()->state() == PdfSignatureStatus::State::None) {
-            m_signatureBar->clear();
-            m_signaturesPanel->clear();
+    connect(status, &PdfSignatureStatus::signaturesFound, m_bar, &PdfSignatureBar::showChecking);
+    connect(status, &PdfSignatureStatus::reportReady, this, &PdfViewerSignatures::showReport);
+    connect(status, &PdfSignatureStatus::checkFailed, this,
+            [this, annotations](const QString &message) {
+                if (!m_bar->isHidden())
+                    m_bar->showFailure(message);
+                m_panel->showFailure(message);
+                annotations->setCertificationLimits(false, false);
+            });
+    connect(status, &PdfSignatureStatus::changed, this, [this, status] {
+        if (status->state() == PdfSignatureStatus::State::None) {
+            m_bar->clear();
+            m_panel->clear();
         }
     });
 
-    m_signatureBox = new PdfSignatureBoxTool(m_documentView, m_pageInteraction);
-    connect(m_signatureBox, &PdfSignatureBoxTool::boxDrawn, this, &PdfViewerWidget::signOnBox);
-    connect(m_signatureBox, &PdfSignatureBoxTool::cancelled, this,
-            [this] { m_pendingSign.reset(); });
+    m_box = new PdfSignatureBoxTool(m_parts.view, m_parts.pages);
+    connect(m_box, &PdfSignatureBoxTool::boxDrawn, this, &PdfViewerSignatures::signOnBox);
+    connect(m_box, &PdfSignatureBoxTool::cancelled, this, [this] { m_pendingSign.reset(); });
     // What was chosen belongs to the file shown when it was chosen.
-    connect(this, &PdfViewerWidget::documentLoaded, m_signatureBox, &PdfSignatureBoxTool::cancel);
-    connect(m_model, &PdfDocumentModel::documentPathChanged, m_signatureBox,
+    connect(m_parts.tab->model(), &PdfDocumentModel::documentPathChanged, m_box,
             &PdfSignatureBoxTool::cancel);
 }
 
-void PdfViewerWidget::showSignatureReport()
+PdfViewerSignatures::~PdfViewerSignatures() = default;
+
+void PdfViewerSignatures::cancelBox()
 {
-    const PdfSignatureReport &report = signatureStatus()->report();
-    m_limitedPath = signatureStatus()->path();
-    m_annotations->setCertificationLimits(report.isSigned() && !report.allowsAnnotations(),
-                                          report.isSigned() && !report.allowsFormFilling());
+    m_box->cancel();
+}
+
+void PdfViewerSignatures::refresh()
+{
+    if (m_parts.tab->signatureStatus()->state() == PdfSignatureStatus::State::Ready)
+        showReport();
+}
+
+void PdfViewerSignatures::showReport()
+{
+    const PdfSignatureStatus *status = m_parts.tab->signatureStatus();
+    const PdfSignatureReport &report = status->report();
+    m_limitedPath = status->path();
+    m_parts.tab->annotations()->setCertificationLimits(
+        report.isSigned() && !report.allowsAnnotations(),
+        report.isSigned() && !report.allowsFormFilling());
     QStringList notes;
     if (report.isSigned())
         notes << PdfSignatureTexts::certificationNote(report.certificationLevel);
-    if (m_readOnly)
+    if (m_parts.tab->isReadOnly())
         notes << tr("签名时的版本，只读");
     notes.removeAll(QString());
-    m_signatureBar->showReport(report, notes.join(tr(" · ")));
-    m_signaturesPanel->showReport(report);
+    m_bar->showReport(report, notes.join(tr(" · ")));
+    m_panel->showReport(report);
 }
 
-void PdfViewerWidget::setReadOnly(bool readOnly)
+void PdfViewerSignatures::showAnnotatingRefused(bool formField)
 {
-    m_readOnly = readOnly;
-    m_annotations->setReadOnly(readOnly);
-    if (signatureStatus()->state() == PdfSignatureStatus::State::Ready)
-        showSignatureReport();
-}
-
-void PdfViewerWidget::showSignaturesPanel()
-{
-    if (m_viewMode != PdfViewMode::DocumentView)
-        showDocumentView();
-    if (!m_thumbnailsWanted)
-        showThumbnailPanel(true);
-    m_outlinePanel->showPanel(m_signaturesPanel);
-}
-
-void PdfViewerWidget::showAnnotatingRefused(bool formField)
-{
+    const PdfAnnotationModel *annotations = m_parts.tab->annotations();
     const PdfAnnotationModel::Limit limit =
-        formField ? m_annotations->formFillingLimit() : m_annotations->annotatingLimit();
+        formField ? annotations->formFillingLimit() : annotations->annotatingLimit();
     const QString title = formField ? tr("无法填写表单") : tr("无法添加批注");
     QString text;
     switch (limit) {
@@ -141,61 +138,28 @@ void PdfViewerWidget::showAnnotatingRefused(bool formField)
                          : tr("此 PDF 的权限设置不允许添加或修改批注。");
         break;
     }
-    ModernMessageBox::showWarning(this, title, text, QString());
+    ModernMessageBox::showWarning(m_parts.host, title, text, QString());
 }
 
-void PdfViewerWidget::showSignaturesIn(PdfPropertiesDialog *dialog)
+void PdfViewerSignatures::goToSignature(int index)
 {
-    QPointer<PdfPropertiesDialog> guard(dialog);
-    const auto show = [this, guard] {
-        if (!guard)
-            return;
-        const PdfSignatureStatus *status = signatureStatus();
-        switch (status->state()) {
-        case PdfSignatureStatus::State::Ready:
-            guard->setSignatures(PdfSignatureTexts::countSummary(status->report()));
-            break;
-        case PdfSignatureStatus::State::Failed:
-            guard->setSignatures(tr("无法验证"));
-            break;
-        case PdfSignatureStatus::State::Checking:
-            guard->setSignatures(tr("正在验证…"));
-            break;
-        case PdfSignatureStatus::State::None:
-            guard->setSignatures(tr("无"));
-            break;
-        }
-    };
-    show();
-    connect(signatureStatus(), &PdfSignatureStatus::changed, dialog, show);
-}
-
-void PdfViewerWidget::goToSignature(int index)
-{
-    const PdfSignatureStatus *status = signatureStatus();
+    const PdfSignatureStatus *status = m_parts.tab->signatureStatus();
     const PdfSignatureInfo info = status->report().signatures.value(index);
     if (info.pageIndex < 0)
         return;
-    int row = -1;
-    const QList<PdfPageEntry> pages = m_model->pages();
-    for (qsizetype i = 0; i < pages.size() && row < 0; ++i) {
-        if (pages.at(i).sourcePageIndex == info.pageIndex &&
-            pathidentity::same(pages.at(i).sourcePath, status->path()))
-            row = int(i);
-    }
+    const int row = m_parts.tab->rowOfSourcePage(status->path(), info.pageIndex);
     if (row < 0)
         return;
-    if (m_viewMode != PdfViewMode::DocumentView)
-        showDocumentView();
-    m_history->jumpTo(row);
+    Q_EMIT documentViewWanted(false);
+    m_parts.history->jumpTo(row);
     if (!info.rect.isEmpty())
-        m_documentView->revealPageBox(row, info.rect);
+        m_parts.view->revealPageBox(row, info.rect);
 }
 
-void PdfViewerWidget::openSignedVersion(qint64 signedLength)
+void PdfViewerSignatures::openSignedVersion(qint64 signedLength)
 {
-    const QString path = signatureStatus()->path();
-    const QString password = m_model->documentPassword();
+    const QString path = m_parts.tab->signatureStatus()->path();
+    const QString password = m_parts.tab->model()->documentPassword();
     if (path.isEmpty())
         return;
     struct Extract
@@ -205,79 +169,44 @@ void PdfViewerWidget::openSignedVersion(qint64 signedLength)
         QString message;
     };
     auto extract = std::make_shared<Extract>();
-    QPointer<PdfViewerWidget> self(this);
     const QFuture<void> extracted = jobs::run(jobs::Lane::Writes, [extract, path, signedLength] {
         extract->ok =
             PdfSignatures::extractRevision(path, signedLength, &extract->copy, &extract->message);
     });
-    jobs::whenDone(extracted, this, [self, extract, password] {
-        if (!self)
-            return;
+    jobs::whenDone(extracted, this, [this, extract, password] {
         if (!extract->ok) {
-            ModernMessageBox::showWarning(self, tr("无法打开签名时的版本"),
+            ModernMessageBox::showWarning(m_parts.host, tr("无法打开签名时的版本"),
                                           tr("无法从文件中取出签名时的版本。"),
                                           tr("技术信息：%1").arg(extract->message));
             return;
         }
-        Q_EMIT self->readOnlyCopyRequested(extract->copy, password);
+        Q_EMIT readOnlyCopyRequested(extract->copy, password);
     });
 }
 
-std::optional<bool> PdfViewerWidget::settleSignedSave(const QString &target)
+void PdfViewerSignatures::sign()
 {
-    const PdfSignatureStatus *status = signatureStatus();
-    PdfWriteOptions options = m_session->writeOptions();
-    options.flattenAnnotations = m_session->flattenNextSave();
-    const int changes = status->saveChanges(m_model->sourcePages(), options);
-    if (changes == PdfSignatureStatus::KeepsSignatures)
-        return std::nullopt;
-    const QString detail = PdfSignatureTexts::saveChangeList(changes);
-    const QString original = status->path();
-    if (!pathidentity::same(target, original)) {
-        // The original and its signatures stay; only the copy's signatures break.
-        const int answer = ModernMessageBox::confirm(
-            this, tr("保存已签名的文档"),
-            tr("此文档已签名；新文件中的签名将失效，原文件及其签名保持不变。"), detail,
-            tr("仍然保存"), tr("取消"), MessageBoxOptions::Warning);
-        if (answer == ModernMessageBox::Confirmed)
-            return std::nullopt;
-        return false;
-    }
-    const int answer = ModernMessageBox::confirmWithDiscard(
-        this, tr("保存已签名的文档"), tr("此文档已签名；保存将使签名失效。"), detail,
-        tr("另存为新文件"), tr("仍然保存"), tr("取消"), MessageBoxOptions::Warning);
-    if (answer == ModernMessageBox::Discarded)
-        return std::nullopt;
-    if (answer != ModernMessageBox::Confirmed)
-        return false;
-    const QFileInfo info(original);
-    const QString edited = info.dir().filePath(u"%1-edited.pdf"_s.arg(info.completeBaseName()));
-    const QString chosen = askSavePath(edited);
-    if (chosen.isEmpty())
-        return false;
-    return writeDocument(QFileInfo(chosen).absoluteFilePath());
-}
-
-void PdfViewerWidget::signDocument()
-{
-    if (m_model->pageCount() == 0 || isSaving() || m_signatureBox->isActive())
+    const PdfDocumentModel *model = m_parts.tab->model();
+    if (model->pageCount() == 0 || m_parts.tab->isSaving() || m_box->isActive())
         return;
-    if (m_model->documentPath().isEmpty() || m_model->isModified()) {
-        const int answer =
-            ModernMessageBox::confirm(this, tr("签名"), tr("签名前需要先保存修改。是否现在保存？"),
-                                      tr("签名针对文件中已保存的内容。"), tr("保存"), tr("取消"));
-        if (answer != ModernMessageBox::Confirmed || !save() || m_model->isModified())
+    if (model->documentPath().isEmpty() || model->isModified()) {
+        const int answer = ModernMessageBox::confirm(
+            m_parts.host, tr("签名"), tr("签名前需要先保存修改。是否现在保存？"),
+            tr("签名针对文件中已保存的内容。"), tr("保存"), tr("取消"));
+        if (answer != ModernMessageBox::Confirmed || !m_parts.actions->save() ||
+            model->isModified())
             return;
     }
     QList<PdfSignatureInfo> emptyFields;
-    const PdfSignatureStatus *status = signatureStatus();
+    const PdfSignatureStatus *status = m_parts.tab->signatureStatus();
     if (status->state() == PdfSignatureStatus::State::Ready) {
         for (const PdfSignatureInfo &info : status->report().signatures) {
             if (info.verdict == PdfSignatureVerdict::Unsigned)
                 emptyFields.append(info);
         }
     }
-    const std::optional<PdfSignDialog::Choice> choice = PdfSignDialog::ask(this, emptyFields);
+    const std::optional<PdfSignDialog::Choice> choice =
+        PdfSignDialog::ask(m_parts.host, emptyFields);
     if (!choice)
         return;
     if (choice->placement != PdfSignDialog::Placement::DrawBox) {
@@ -285,18 +214,19 @@ void PdfViewerWidget::signDocument()
         return;
     }
     m_pendingSign = std::make_unique<PdfSignOptions>(choice->options);
-    showDocumentView();
-    m_signatureBox->start();
+    Q_EMIT documentViewWanted(false);
+    m_box->start();
 }
 
-void PdfViewerWidget::signOnBox(int row, const QRectF &rect)
+void PdfViewerSignatures::signOnBox(int row, const QRectF &rect)
 {
     std::unique_ptr<PdfSignOptions> options = std::move(m_pendingSign);
-    const std::optional<PdfPageEntry> entry = m_model->pageAt(row);
+    const PdfDocumentModel *model = m_parts.tab->model();
+    const std::optional<PdfPageEntry> entry = model->pageAt(row);
     if (!options || !entry)
         return;
-    if (m_model->isModified() || !pathidentity::same(entry->sourcePath, m_model->documentPath())) {
-        ModernMessageBox::showWarning(this, tr("签名失败"),
+    if (model->isModified() || !pathidentity::same(entry->sourcePath, model->documentPath())) {
+        ModernMessageBox::showWarning(m_parts.host, tr("签名失败"),
                                       tr("文档在签名前又被修改了，请保存后再签名。"), QString());
         return;
     }
@@ -305,28 +235,30 @@ void PdfViewerWidget::signOnBox(int row, const QRectF &rect)
     signInto(*options);
 }
 
-void PdfViewerWidget::signInto(const PdfSignOptions &options)
+void PdfViewerSignatures::signInto(const PdfSignOptions &options)
 {
-    const QString input = m_model->documentPath();
-    QString target = DialogSeam::getSaveFileName(
-        this, tr("保存签名后的 PDF"), PdfSignatures::signedName(input), tr("PDF 文件 (*.pdf)"));
+    const QString input = m_parts.tab->model()->documentPath();
+    QString target =
+        DialogSeam::getSaveFileName(m_parts.host, tr("保存签名后的 PDF"),
+                                    PdfSignatures::signedName(input), tr("PDF 文件 (*.pdf)"));
     if (target.isEmpty())
         return;
     if (QFileInfo(target).suffix().isEmpty())
         target += u".pdf"_s;
     target = QFileInfo(target).absoluteFilePath();
-    PdfFileRegistry *registry = m_session->registry();
+    PdfDocumentSession *session = m_parts.tab->session();
+    PdfFileRegistry *registry = session->registry();
     bool replace = false;
     if (QFileInfo::exists(target)) {
-        if (!registry->sessionsUsing(target, m_session).isEmpty()) {
+        if (!registry->sessionsUsing(target, session).isEmpty()) {
             ModernMessageBox::showWarning(
-                this, tr("签名失败"),
+                m_parts.host, tr("签名失败"),
                 tr("“%1”已在另一个标签页中打开，请另选文件名。").arg(QFileInfo(target).fileName()),
                 QDir::toNativeSeparators(target));
             return;
         }
         if (ModernMessageBox::confirm(
-                this, tr("保存签名后的 PDF"),
+                m_parts.host, tr("保存签名后的 PDF"),
                 tr("“%1”已存在，要替换它吗？").arg(QFileInfo(target).fileName()),
                 QDir::toNativeSeparators(target), tr("替换"), tr("取消"),
                 MessageBoxOptions::Warning) != ModernMessageBox::Confirmed)
@@ -342,7 +274,7 @@ void PdfViewerWidget::signInto(const PdfSignOptions &options)
         QString message;
     };
     auto job = std::make_shared<SignJob>();
-    const QString password = m_model->documentPassword();
+    const QString password = m_parts.tab->model()->documentPassword();
     registry->beginWrite(target);
     QFuture<void> signing =
         jobs::run(jobs::Lane::Writes, [job, input, password, options, target, replace] {
@@ -356,19 +288,19 @@ void PdfViewerWidget::signInto(const PdfSignOptions &options)
     progress.message = options.timestampUrl.isEmpty() ? tr("正在签名并写入文件。")
                                                       : tr("正在签名并向时间戳服务器请求时间戳。");
     progress.details = tr("完成前请不要关闭程序。");
-    ModernMessageBox::waitFor(signing, progress, this, u"pdfSignProgressBox"_s);
+    ModernMessageBox::waitFor(signing, progress, m_parts.host, u"pdfSignProgressBox"_s);
     signing.waitForFinished();
     registry->endWrite(target);
 
     if (!job->ok) {
         const QString detail = job->message.trimmed();
-        ModernMessageBox::showWarning(this, tr("签名失败"), tr("文档未能签名，文件没有写入。"),
-                                      detail.isEmpty() ? QString()
-                                                       : tr("技术信息：%1").arg(detail));
+        ModernMessageBox::showWarning(
+            m_parts.host, tr("签名失败"), tr("文档未能签名，文件没有写入。"),
+            detail.isEmpty() ? QString() : tr("技术信息：%1").arg(detail));
         return;
     }
-    for (PdfDocumentSession *session : registry->sessions())
-        session->noteWritten(job->written);
+    for (PdfDocumentSession *other : registry->sessions())
+        other->noteWritten(job->written);
     // The tab shows the signed file, so that its bar tells of the new signature.
-    openDocument(job->written);
+    m_parts.actions->open(job->written, QString());
 }
