@@ -1,19 +1,20 @@
 #pragma once
 
+#include "pdfbottomcontrolbar.h"
 #include "pdfdocumentactions.h"
+#include "pdfdocumentview.h"
 #include "pdftabcontroller.h"
+#include "pdfviewersignatures.h"
 #include "pdfviewmode.h"
 
 #include <QWidget>
 
 class PdfAnnotationLayer;
 class PdfAnnotationModel;
-class PdfBottomControlBar;
 class PdfCommentsPanel;
 class PdfDocumentActions;
 class PdfDocumentModel;
 class PdfDocumentSession;
-class PdfDocumentView;
 class PdfFindBar;
 class PdfOperationSidePanel;
 class PdfOutlinePanel;
@@ -29,7 +30,6 @@ class PdfTabController;
 class PdfThumbnailPanel;
 class PdfTopToolBar;
 class PdfUndoManager;
-class PdfViewerSignatures;
 class QSplitter;
 class QStackedWidget;
 
@@ -87,9 +87,13 @@ public:
     }
     // Signs the saved file into a new one chosen by the user and shows that (asks for unsaved
     // changes to be saved first).
-    void signDocument();
+    void signDocument() { m_signatures->sign(); }
     // A read-only tab neither annotates, fills forms nor saves over its file.
-    void setReadOnly(bool readOnly);
+    void setReadOnly(bool readOnly)
+    {
+        m_tab->setReadOnly(readOnly);
+        m_signatures->refresh();
+    }
     bool isReadOnly() const { return m_tab->isReadOnly(); }
     bool isSaving() const { return m_tab->isSaving(); }
     void showBackendError(const QString &title, PdfBackendError error, const QString &message)
@@ -121,7 +125,7 @@ public:
     QStackedWidget *viewStack() const { return m_viewStack; }
     PdfViewMode viewMode() const { return m_viewMode; }
     PdfWorkspaceMode workspaceMode() const { return m_workspaceMode; }
-    bool isBottomBarWanted() const;
+    bool isBottomBarWanted() const { return m_bottomBar->isWanted(); }
 
 Q_SIGNALS:
     void currentPageChanged(int page);
@@ -140,12 +144,12 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void setCurrentPage(int page) { goToPage(page); }
-    void goToPage(int page);
-    void setZoomFactor(double factor);
-    void zoomIn();
-    void zoomOut();
-    void fitWidth();
-    void fitPage();
+    void goToPage(int page) { m_documentView->goToPage(page); }
+    void setZoomFactor(double factor) { m_documentView->setZoomFactor(factor); }
+    void zoomIn() { m_documentView->zoomIn(); }
+    void zoomOut() { m_documentView->zoomOut(); }
+    void fitWidth() { m_documentView->fitWidth(); }
+    void fitPage() { m_documentView->fitPage(); }
     void fitHeight() { fitPage(); }
     void showThumbnailPanel(bool show);
     void setViewMode(PdfViewMode mode);
