@@ -143,6 +143,29 @@ void PageThumbnailStore::remove(QHash<PdfPageId, Thumbnail>::iterator it)
     m_thumbnails.erase(it);
 }
 
+void PageThumbnailStore::listen(PdfRenderManager *manager, const QObject *context,
+                                std::function<const PdfDocumentModel *()> model,
+                                std::function<void(int)> drawn, std::function<void()> failed)
+{
+    forgetRequests();
+    if (!manager)
+        return;
+    QObject::connect(manager, &PdfRenderManager::pageRendered, context,
+                     [this, model, drawn](PdfPageId pageId, QSize, PdfRenderPurpose purpose,
+                                          qulonglong requestId, qulonglong, const QImage &image) {
+                         const PdfDocumentModel *pages = model();
+                         if (purpose == PdfRenderPurpose::Thumbnail && pages &&
+                             accept(pageId, requestId, image, pages))
+                             drawn(pages->rowOfPage(pageId));
+                     });
+    QObject::connect(
+        manager, &PdfRenderManager::pageRenderFailed, context,
+        [this, failed](PdfPageId pageId, PdfRenderPurpose purpose, qulonglong requestId) {
+            if (purpose == PdfRenderPurpose::Thumbnail && fail(pageId, requestId) && failed)
+                failed();
+        });
+}
+
 bool PageThumbnailStore::fail(PdfPageId pageId, quint64 requestId)
 {
     const auto pending = m_pending.constFind(pageId);

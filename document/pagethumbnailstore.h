@@ -12,6 +12,7 @@
 
 class PdfDocumentModel;
 class PdfRenderManager;
+class QObject;
 struct PdfPageEntry;
 
 // The thumbnails a page view holds and the requests it waits for, keyed by page id so that
@@ -58,6 +59,12 @@ public:
     void forget(PdfPageId pageId);
     // Answers to earlier requests will not be waited for any more.
     void forgetRequests() { m_pending.clear(); }
+    // Hears manager's answers to this store's requests, for as long as context lives: drawn
+    // with the row of each thumbnail kept (-1 when its page has left the model), failed after
+    // each awaited request that failed. The requests made of an earlier manager are forgotten.
+    void listen(PdfRenderManager *manager, const QObject *context,
+                std::function<const PdfDocumentModel *()> model, std::function<void(int)> drawn,
+                std::function<void()> failed = {});
     void clear();
     // Keeps the images of pages still in the model with the rotation they were made for.
     void keepValid(const PdfDocumentModel *model);

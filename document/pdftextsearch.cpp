@@ -81,18 +81,23 @@ void PdfTextSearch::scheduleRestart()
         return;
     // Boxes of moved or turned pages are stale at once; the new search starts once the edit is
     // complete (one edit may change the model several times).
-    cancelJob();
-    m_hits.clear();
-    m_hitCount = 0;
-    m_pagesDone = 0;
+    dropHits();
     m_pagesWithoutText = 0;
-    m_currentPage = 0;
-    m_currentIndex = -1;
     m_selectFirst = false;
     Q_EMIT hitsCleared();
     Q_EMIT resultsChanged();
     Q_EMIT currentHitChanged();
     m_restartTimer->start();
+}
+
+void PdfTextSearch::dropHits()
+{
+    cancelJob();
+    m_hits.clear();
+    m_hitCount = 0;
+    m_pagesDone = 0;
+    m_currentPage = 0;
+    m_currentIndex = -1;
 }
 
 void PdfTextSearch::cancelJob()
@@ -105,16 +110,11 @@ void PdfTextSearch::cancelJob()
 
 void PdfTextSearch::restart()
 {
-    cancelJob();
-    m_hits.clear();
+    dropHits();
     m_ids.clear();
     m_order.clear();
     m_searched.clear();
     m_settled = 0;
-    m_hitCount = 0;
-    m_pagesDone = 0;
-    m_currentPage = 0;
-    m_currentIndex = -1;
     Q_EMIT hitsCleared();
     if (m_needle.isEmpty() || !m_model || m_model->pageCount() == 0) {
         Q_EMIT resultsChanged();

@@ -82,6 +82,8 @@ private:
     void restart();
     void scheduleRestart();
     void cancelJob();
+    // Stops the search under way and forgets its hits and where it stood.
+    void dropHits();
     void drain();
     int step(int fromRow, int direction);
 

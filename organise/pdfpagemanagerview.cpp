@@ -237,16 +237,14 @@ void PdfPageManagerView::setRenderManager(PdfRenderManager *manager)
 {
     if (!relink(m_renderManager, manager, this))
         return;
-    m_store.forgetRequests();
-    if (!manager)
-        return;
-    connect(manager, &PdfRenderManager::pageRendered, this,
-            [this](PdfPageId pageId, QSize, PdfRenderPurpose purpose, qulonglong requestId,
-                   qulonglong,
-                   const QImage &image) { onPageRendered(pageId, purpose, requestId, image); });
-    connect(manager, &PdfRenderManager::pageRenderFailed, this,
-            &PdfPageManagerView::onPageRenderFailed);
-    requestPass();
+    m_store.listen(
+        manager, this, [this] { return m_model.data(); },
+        [this](int row) {
+            if (row >= 0)
+                m_grid->update(m_model->index(row));
+        });
+    if (manager)
+        requestPass();
 }
 
 void PdfPageManagerView::setWorkspaceMode(PdfWorkspaceMode mode)
@@ -690,26 +688,6 @@ void PdfPageManagerView::modelSelectionToGrid()
                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_grid->viewport()->update();
     m_syncingSelection = false;
-}
-
-void PdfPageManagerView::onPageRendered(PdfPageId pageId, PdfRenderPurpose purpose,
-                                        qulonglong requestId, const QImage &image)
-{
-    if (purpose != PdfRenderPurpose::Thumbnail || !m_model)
-        return;
-    if (!m_store.accept(pageId, requestId, image, m_model))
-        return;
-    const int row = m_model->rowOfPage(pageId);
-    if (row >= 0)
-        m_grid->update(m_model->index(row));
-}
-
-void PdfPageManagerView::onPageRenderFailed(PdfPageId pageId, PdfRenderPurpose purpose,
-                                            qulonglong requestId)
-{
-    if (purpose != PdfRenderPurpose::Thumbnail)
-        return;
-    m_store.fail(pageId, requestId);
 }
 
 PdfDocumentModel *PdfPageManagerView::documentModel() const

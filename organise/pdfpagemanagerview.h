@@ -117,9 +117,6 @@ private:
     void modelSelectionToGrid();
     void setHoverRow(int row);
     bool handlePress(const QPoint &pos);
-    void onPageRendered(PdfPageId pageId, PdfRenderPurpose purpose, qulonglong requestId,
-                        const QImage &image);
-    void onPageRenderFailed(PdfPageId pageId, PdfRenderPurpose purpose, qulonglong requestId);
     int rowCount() const;
 
     QPointer<PdfDocumentModel> m_model;

@@ -55,16 +55,12 @@ QLabel *fieldLabel(const QString &text, QWidget *parent)
 PdfPageNumberDialog::PdfPageNumberDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName(u"pdfPageNumberDialog"_s);
-    setModal(true);
-    setMinimumWidth(520);
-
     const KitStyle::CardDialog frame =
-        KitStyle::makeCardDialog(this, u"pageNumberCard"_s, cardStyle(), u"pageNumberAccent"_s);
+        KitStyle::makeCardDialog(this, {u"pdfPageNumberDialog"_s, u"pageNumber"_s, cardStyle(), 520,
+                                        tr("添加页码"), u"pageNumberTitle"_s});
     QFrame *card = frame.card;
     QVBoxLayout *layout = frame.content;
-    KitStyle::addCardTitle(frame, tr("添加页码"), u"pageNumberTitle"_s);
-    QGridLayout *grid = KitStyle::cardGrid();
+    QGridLayout *grid = frame.grid;
 
     m_position = new ModernComboBox(card);
     m_position->setObjectName(u"pageNumberPosition"_s);

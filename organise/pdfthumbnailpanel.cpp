@@ -163,14 +163,16 @@ void PdfThumbnailPanel::setRenderManager(PdfRenderManager *manager)
 {
     if (!relink(m_renderManager, manager, this))
         return;
-    // Answers to the old manager's requests can no longer arrive.
-    m_store.forgetRequests();
-    if (!manager)
-        return;
-    connect(manager, &PdfRenderManager::pageRendered, this, &PdfThumbnailPanel::onPageRendered);
-    connect(manager, &PdfRenderManager::pageRenderFailed, this,
-            &PdfThumbnailPanel::onPageRenderFailed);
-    onScreenPass();
+    m_store.listen(
+        manager, this, [this] { return m_model.data(); },
+        [this](int row) {
+            if (row >= 0)
+                m_list->update(m_model->index(row));
+            scheduleSweep(AfterPassDelayMs);
+        },
+        [this] { scheduleSweep(AfterFailureDelayMs); });
+    if (manager)
+        onScreenPass();
 }
 
 void PdfThumbnailPanel::setCurrentPage(int row)
@@ -413,28 +415,6 @@ void PdfThumbnailPanel::requestRows(const QList<int> &rows, int priority)
     m_store.request(
         m_model, m_renderManager, rows,
         [](const PdfPageEntry &entry) { return thumbnailTargetSize(entry); }, priority);
-}
-
-void PdfThumbnailPanel::onPageRendered(PdfPageId pageId, QSize, PdfRenderPurpose purpose,
-                                       qulonglong requestId, qulonglong, const QImage &image)
-{
-    if (purpose != PdfRenderPurpose::Thumbnail || !m_model)
-        return;
-    if (!m_store.accept(pageId, requestId, image, m_model))
-        return;
-    const int row = m_model->rowOfPage(pageId);
-    if (row >= 0)
-        m_list->update(m_model->index(row));
-    scheduleSweep(AfterPassDelayMs);
-}
-
-void PdfThumbnailPanel::onPageRenderFailed(PdfPageId pageId, PdfRenderPurpose purpose,
-                                           qulonglong requestId)
-{
-    if (purpose != PdfRenderPurpose::Thumbnail)
-        return;
-    if (m_store.fail(pageId, requestId))
-        scheduleSweep(AfterFailureDelayMs);
 }
 
 PdfDocumentModel *PdfThumbnailPanel::documentModel() const

@@ -86,9 +86,6 @@ private:
     void scheduleSweep(int delayMs);
     void sweepStep();
     void requestRows(const QList<int> &rows, int priority);
-    void onPageRendered(PdfPageId pageId, QSize targetSize, PdfRenderPurpose purpose,
-                        qulonglong requestId, qulonglong documentRevision, const QImage &image);
-    void onPageRenderFailed(PdfPageId pageId, PdfRenderPurpose purpose, qulonglong requestId);
     void setHoverRow(int row);
     bool handleRelease(const QPoint &pos);
     // The action under the point on the card whose actions are shown, -1 when none.

@@ -63,16 +63,12 @@ QString sizeText(const QSizeF &points)
 PdfPropertiesDialog::PdfPropertiesDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setObjectName(u"pdfPropertiesDialog"_s);
-    setModal(true);
-    setMinimumWidth(600);
-
     const KitStyle::CardDialog frame =
-        KitStyle::makeCardDialog(this, u"propertiesCard"_s, cardStyle(), u"propertiesAccent"_s);
+        KitStyle::makeCardDialog(this, {u"pdfPropertiesDialog"_s, u"properties"_s, cardStyle(), 600,
+                                        tr("文档属性"), u"propertiesHeading"_s, 18, 8});
     m_card = frame.card;
     QVBoxLayout *layout = frame.content;
-    KitStyle::addCardTitle(frame, tr("文档属性"), u"propertiesHeading"_s, 18);
-    m_grid = KitStyle::cardGrid(8);
+    m_grid = frame.grid;
     const auto addEdit = [this](const QString &label, const QString &objectName) {
         auto *field = new QLabel(label, m_card);
         field->setProperty("role", u"field"_s);

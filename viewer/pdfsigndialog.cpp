@@ -68,16 +68,11 @@ PdfSignDialog::PdfSignDialog(const QList<PdfSignatureInfo> &emptyFields, QWidget
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , m_fields(emptyFields)
 {
-    setObjectName(u"pdfSignDialog"_s);
-    setModal(true);
-    setMinimumWidth(600);
-
-    const KitStyle::CardDialog frame =
-        KitStyle::makeCardDialog(this, u"signCard"_s, cardStyle(), u"signAccent"_s);
+    const KitStyle::CardDialog frame = KitStyle::makeCardDialog(
+        this, {u"pdfSignDialog"_s, u"sign"_s, cardStyle(), 600, tr("签名"), u"signTitle"_s});
     QFrame *card = frame.card;
     QVBoxLayout *layout = frame.content;
-    KitStyle::addCardTitle(frame, tr("签名"), u"signTitle"_s);
-    QGridLayout *grid = KitStyle::cardGrid();
+    QGridLayout *grid = frame.grid;
 
     m_certificateLabel = new QLabel(card);
     m_certificateLabel->setObjectName(u"signCertificateLabel"_s);

@@ -199,38 +199,31 @@ bool dressCardWindow(QWidget *window, QLayout *outer, QWidget *card, int blurRad
     return true;
 }
 
-CardDialog makeCardDialog(QDialog *dialog, const QString &cardName, const QString &style,
-                          const QString &accentName)
+CardDialog makeCardDialog(QDialog *dialog, const CardDialogSpec &spec)
 {
+    dialog->setObjectName(spec.dialogName);
+    dialog->setModal(true);
+    dialog->setMinimumWidth(spec.minimumWidth);
     auto *outer = new QVBoxLayout(dialog);
     outer->setContentsMargins(20, 20, 20, 20);
     auto *card = new QFrame(dialog);
+    const QString cardName = spec.prefix + QStringLiteral("Card");
     card->setObjectName(cardName);
-    QString sheet = style;
+    QString sheet = spec.style;
     if (!dressCardWindow(dialog, outer, card, 40, 12, 65))
         sheet += QStringLiteral("QFrame#%1 { border-radius: 0px; }").arg(cardName);
     card->setStyleSheet(sheet);
     outer->addWidget(card);
-    return {card, cardContent(card, accentName)};
-}
-
-QLabel *addCardTitle(const CardDialog &card, const QString &text, const QString &objectName,
-                     int spaceBelow)
-{
-    auto *title = new QLabel(text, card.card);
-    title->setObjectName(objectName);
-    card.content->addWidget(title);
-    card.content->addSpacing(spaceBelow);
-    return title;
-}
-
-QGridLayout *cardGrid(int rowSpacing)
-{
+    QVBoxLayout *content = cardContent(card, spec.prefix + QStringLiteral("Accent"));
+    auto *title = new QLabel(spec.title, card);
+    title->setObjectName(spec.titleName);
+    content->addWidget(title);
+    content->addSpacing(spec.titleSpace);
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(rowSpacing);
+    grid->setVerticalSpacing(spec.rowSpacing);
     grid->setColumnStretch(1, 1);
-    return grid;
+    return {card, content, grid};
 }
 
 CardButtons addCardButtons(QDialog *dialog, const CardDialog &card, const QString &prefix,

@@ -57,21 +57,29 @@ bool dressCardWindow(QWidget *window, QLayout *outer, QWidget *card, int blurRad
 // named accentName, and the space under it.
 QVBoxLayout *cardContent(QWidget *card, const QString &accentName);
 
-// A dialog drawn as a card: the window's margins and shadow (dressCardWindow) around a card
-// named cardName, styled by style (squared where windows do not blend), and its content layout
-// under the accent bar accentName.
+// A modal dialog drawn as a card: the window's margins and shadow (dressCardWindow) around a
+// card named <prefix>Card, styled by style (squared where windows do not blend), its content
+// layout under the accent bar <prefix>Accent, its title (named titleName) with the space under
+// it, and the two-column grid of its labelled fields (rowSpacing apart) for the caller to fill
+// and add.
+struct CardDialogSpec
+{
+    QString dialogName;
+    QString prefix;
+    QString style;
+    int minimumWidth = 0;
+    QString title;
+    QString titleName;
+    int titleSpace = 22;
+    int rowSpacing = 12;
+};
 struct CardDialog
 {
     QFrame *card = nullptr;
     QVBoxLayout *content = nullptr;
+    QGridLayout *grid = nullptr;
 };
-CardDialog makeCardDialog(QDialog *dialog, const QString &cardName, const QString &style,
-                          const QString &accentName);
-// The card's title (named objectName) with the space under it; and the two-column grid of its
-// labelled fields (rowSpacing apart), for the caller to fill and add.
-QLabel *addCardTitle(const CardDialog &card, const QString &text, const QString &objectName,
-                     int spaceBelow = 22);
-QGridLayout *cardGrid(int rowSpacing = 12);
+CardDialog makeCardDialog(QDialog *dialog, const CardDialogSpec &spec);
 
 // The button row closing a card dialog's content: cancel and confirm on the right, named
 // <prefix>CancelButton and <prefix>ConfirmButton, wired to reject and accept; confirm is the
