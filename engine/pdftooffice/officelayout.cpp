@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -125,6 +126,28 @@ struct Placed
     QRectF column;
 };
 
+// The middle of the widest gap between the units along one axis (start and end of a box on it)
+// that fits allows, given the unit after the gap, how far the units before it reach, and the gap.
+// The units are left sorted by their start.
+template<typename Start, typename End, typename Fits>
+std::optional<double> widestGap(QList<Unit> &units, Start start, End end, Fits fits)
+{
+    std::sort(units.begin(), units.end(),
+              [&](const Unit &a, const Unit &b) { return start(a.box) < start(b.box); });
+    double reach = end(units.first().box);
+    double widest = 0;
+    std::optional<double> at;
+    for (qsizetype i = 1; i < units.size(); ++i) {
+        const double gap = start(units[i].box) - reach;
+        if (gap > widest && fits(i, reach, gap)) {
+            widest = gap;
+            at = reach + gap / 2;
+        }
+        reach = std::max(reach, end(units[i].box));
+    }
+    return at;
+}
+
 // Reading order by cuts through the white space: columns first, then bands.
 void cut(QList<Unit> units, const QRectF &column, QList<Placed> *out, int depth = 0)
 {
@@ -142,56 +165,44 @@ void cut(QList<Unit> units, const QRectF &column, QList<Placed> *out, int depth 
         region |= u.box;
 
     // Columns: a gap in the x projection, both sides wide, not rows of a table.
-    std::sort(units.begin(), units.end(),
-              [](const Unit &a, const Unit &b) { return a.box.left() < b.box.left(); });
-    double reach = units.first().box.right();
-    double bestGap = 0;
-    double bestAt = 0;
-    for (qsizetype i = 1; i < units.size(); ++i) {
-        const double gap = units[i].box.left() - reach;
-        if (gap >= 8 && gap > bestGap) {
-            const double leftWidth = reach - region.left();
-            const double rightWidth = region.right() - units[i].box.left();
-            if (leftWidth >= 0.2 * region.width() && rightWidth >= 0.2 * region.width()) {
-                QList<Unit> left = units.mid(0, i);
-                QList<Unit> right = units.mid(i);
-                if (!tableLike(left, right)) {
-                    bestGap = gap;
-                    bestAt = reach + gap / 2;
-                }
-            }
-        }
-        reach = std::max(reach, units[i].box.right());
-    }
-    if (bestGap > 0) {
-        QList<Unit> left, right;
+    const auto left = [](const QRectF &box) {
+        return box.left();
+    };
+    const auto right = [](const QRectF &box) {
+        return box.right();
+    };
+    const std::optional<double> columnAt =
+        widestGap(units, left, right, [&](qsizetype i, double reach, double gap) {
+            return gap >= 8 && reach - region.left() >= 0.2 * region.width() &&
+                   region.right() - units[i].box.left() >= 0.2 * region.width() &&
+                   !tableLike(units.mid(0, i), units.mid(i));
+        });
+    if (columnAt) {
+        QList<Unit> before, after;
         for (const Unit &u : units)
-            (u.box.right() <= bestAt ? left : right).append(u);
-        cut(left, QRectF(QPointF(column.left(), column.top()), QPointF(bestAt, column.bottom())),
-            out, depth + 1);
-        cut(right, QRectF(QPointF(bestAt, column.top()), column.bottomRight()), out, depth + 1);
+            (u.box.right() <= *columnAt ? before : after).append(u);
+        cut(before,
+            QRectF(QPointF(column.left(), column.top()), QPointF(*columnAt, column.bottom())), out,
+            depth + 1);
+        cut(after, QRectF(QPointF(*columnAt, column.top()), column.bottomRight()), out, depth + 1);
         return;
     }
 
     // Bands: the widest gap in the y projection.
-    std::sort(units.begin(), units.end(),
-              [](const Unit &a, const Unit &b) { return a.box.top() < b.box.top(); });
-    reach = units.first().box.bottom();
-    bestGap = 0;
-    for (qsizetype i = 1; i < units.size(); ++i) {
-        const double gap = units[i].box.top() - reach;
-        if (gap > 0.3 && gap > bestGap) {
-            bestGap = gap;
-            bestAt = reach + gap / 2;
-        }
-        reach = std::max(reach, units[i].box.bottom());
-    }
-    if (bestGap > 0) {
-        QList<Unit> top, bottom;
+    const auto top = [](const QRectF &box) {
+        return box.top();
+    };
+    const auto bottom = [](const QRectF &box) {
+        return box.bottom();
+    };
+    const std::optional<double> bandAt =
+        widestGap(units, top, bottom, [](qsizetype, double, double gap) { return gap > 0.3; });
+    if (bandAt) {
+        QList<Unit> above, below;
         for (const Unit &u : units)
-            (u.box.bottom() <= bestAt ? top : bottom).append(u);
-        cut(top, column, out, depth + 1);
-        cut(bottom, column, out, depth + 1);
+            (u.box.bottom() <= *bandAt ? above : below).append(u);
+        cut(above, column, out, depth + 1);
+        cut(below, column, out, depth + 1);
         return;
     }
     cut(units, column, out, 61);
