@@ -1,11 +1,14 @@
 #include "commandline.h"
 
 #include "inkwell.h"
+#include "pagerange.h"
 #include "tooltype.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -51,25 +54,31 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &work
     const QCommandLineOption password(
         u"password"_s, tr("从 VELMORA_PASSWORD 或标准输入的第一行读取密码：--encrypt 的新密码，"
                           "--unlock 和其他工具打开文件用的密码。"));
-    // Every tool of the tool table with a command line of its own, then their options.
+    // Every tool of the tool table with a command line of its own, then their options (one
+    // option however many tools take it).
     QList<std::pair<const ToolType::Info *, QCommandLineOption>> verbs;
     for (const ToolType::Info *row = ToolType::begin(); row != ToolType::end(); ++row) {
-        if (row->verb)
-            verbs.append({row, QCommandLineOption(
-                                   QString::fromLatin1(row->verb),
-                                   QCoreApplication::translate("CommandLine", row->verbHelp))});
+        if (!row->verb)
+            continue;
+        const QString help = QCoreApplication::translate("CommandLine", row->verbHelp);
+        verbs.append({row, row->verbValueName
+                               ? QCommandLineOption(
+                                     QString::fromLatin1(row->verb), help,
+                                     QCoreApplication::translate("CommandLine", row->verbValueName))
+                               : QCommandLineOption(QString::fromLatin1(row->verb), help)});
     }
     QList<std::pair<const ToolType::Option *, QCommandLineOption>> toolOptions;
+    QStringList optionNames;
     for (const ToolType::Option *option = ToolType::optionsBegin();
          option != ToolType::optionsEnd(); ++option) {
+        const QString name = QString::fromLatin1(option->name);
         toolOptions.append(
-            {option,
-             option->valueName
-                 ? QCommandLineOption(QString::fromLatin1(option->name),
-                                      QCoreApplication::translate("CommandLine", option->help),
-                                      QCoreApplication::translate("CommandLine", option->valueName))
-                 : QCommandLineOption(QString::fromLatin1(option->name),
-                                      QCoreApplication::translate("CommandLine", option->help))});
+            {option, option->valueName
+                         ? QCommandLineOption(
+                               name, QCoreApplication::translate("CommandLine", option->help),
+                               QCoreApplication::translate("CommandLine", option->valueName))
+                         : QCommandLineOption(
+                               name, QCoreApplication::translate("CommandLine", option->help))});
     }
     const QCommandLineOption verify(
         u"verify"_s,
@@ -86,8 +95,12 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &work
     parser.addOptions({help, version, page, newWindow, convertTo});
     for (const auto &verb : std::as_const(verbs))
         parser.addOption(verb.second);
-    for (const auto &option : std::as_const(toolOptions))
-        parser.addOption(option.second);
+    for (const auto &[option, parsed] : std::as_const(toolOptions)) {
+        if (!optionNames.contains(parsed.names().constFirst())) {
+            optionNames.append(parsed.names().constFirst());
+            parser.addOption(parsed);
+        }
+    }
     parser.addOptions({outdir, password, verify, sign, cert, field, rect, reason, tsa});
     parser.addPositionalArgument(tr("文件"), tr("要打开的 PDF 文件，可以有多个。"), tr("[文件…]"));
 
@@ -118,9 +131,13 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &work
         failed.message = message;
         return failed;
     };
-    auto otherToolsOption = [](const ToolType::Option &option) -> QString {
-        return tr("%1 只能与 %2 一起使用。")
-            .arg(dashed(option.name), dashed(ToolType::info(option.type)->verb));
+    auto otherToolsOption = [&toolOptions](const ToolType::Option &option) -> QString {
+        QStringList tools;
+        for (const auto &[row, parsed] : std::as_const(toolOptions)) {
+            if (qstrcmp(row->name, option.name) == 0)
+                tools.append(dashed(ToolType::info(row->type)->verb));
+        }
+        return tr("%1 只能与 %2 一起使用。").arg(dashed(option.name), tools.join(u", "_s));
     };
     // The tools asked for, as they were named.
     QStringList asked;
@@ -226,11 +243,30 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &work
                     tool = verb.first;
             }
         }
+        if (tool->verbValueName) {
+            const QString value = parser.value(QString::fromLatin1(tool->verb)).trimmed();
+            const QVariant stored = ToolType::optionValue(tool->verbValues, value);
+            if (!stored.isValid())
+                return error(tr("%1 只能是 %2：%3")
+                                 .arg(name,
+                                      ToolType::optionValueNames(tool->verbValues).join(u", "_s),
+                                      value));
+            options.insert(tool->verbKey, stored);
+        }
         for (const auto &[option, parsed] : std::as_const(toolOptions)) {
             if (!parser.isSet(parsed))
                 continue;
-            if (option->type != tool->type)
+            if (option->type != tool->type) {
+                // Another tool's row of an option that this tool may have a row of too.
+                const bool ownRow =
+                    std::any_of(toolOptions.cbegin(), toolOptions.cend(), [&](const auto &other) {
+                        return other.first->type == tool->type &&
+                               qstrcmp(other.first->name, option->name) == 0;
+                    });
+                if (ownRow)
+                    continue;
                 return error(otherToolsOption(*option));
+            }
             QVariant stored = true; // a switch
             if (option->valueName) {
                 const QString value = parser.value(parsed).trimmed();
@@ -246,6 +282,10 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &work
             }
             options.insert(option->key, stored);
         }
+        QString badRange;
+        if (options.contains(TaskOption::PageRange) &&
+            !pagerange::isValid(options.value(TaskOption::PageRange).toString(), &badRange))
+            return error(tr("页面范围无效：%1").arg(badRange));
         if (line.files.isEmpty())
             return error(tr("%1 需要要处理的文件。").arg(name));
         if (parser.isSet(outdir) && parser.value(outdir).isEmpty())

@@ -6,6 +6,7 @@
 #include "mergetool.h"
 #include "officeconversion.h"
 #include "outputreservations.h"
+#include "pagelayout.h"
 #include "passwordtool.h"
 #include "pdftoimagetool.h"
 #include "pdftooffice.h"
@@ -66,6 +67,8 @@ constexpr Operation operations[] = {
     {TaskType::OfficeToPdf, officeconversion::convert},
     {TaskType::PdfToOffice, pdftooffice::convert},
     {TaskType::RecognizeText, textrecognition::recognise},
+    {TaskType::NUp, pagelayout::nUp},
+    {TaskType::Booklet, pagelayout::booklet},
 };
 
 const Operation *operation(int task)

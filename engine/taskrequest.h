@@ -26,6 +26,8 @@ enum TaskType : qint32 {
     OfficeToPdf = 7,
     PdfToOffice = 8,
     RecognizeText = 9,
+    NUp = 10,
+    Booklet = 11,
 };
 
 // Keys of TaskRequest::options; the values of most are the enums below.
@@ -60,6 +62,13 @@ inline constexpr QLatin1StringView OfficeFormat{"officeFormat"};
 inline constexpr QLatin1StringView OcrLanguages{"ocrLanguages"};
 // Text recognition: true reads pages that already have text too.
 inline constexpr QLatin1StringView ForceRecognition{"forceRecognition"};
+// Page tools: the pages to work on, as pagerange reads them ("all", "odd", "even", "1-3,7");
+// missing means all.
+inline constexpr QLatin1StringView PageRange{"pageRange"};
+// Several pages a sheet: how many (2, 4, 6 or 9), in which order (PageOrder), framed or not.
+inline constexpr QLatin1StringView PagesPerSheet{"pagesPerSheet"};
+inline constexpr QLatin1StringView PageOrder{"pageOrder"};
+inline constexpr QLatin1StringView Borders{"borders"};
 } // namespace TaskOption
 
 // The value of TaskOption::SaveOption; the other enums are named as their keys.
@@ -70,6 +79,7 @@ enum class PageMargin : int { None = 0, Narrow = 1, Wide = 2 };
 enum class PageOrientation : int { Portrait = 0, Landscape = 1 };
 enum class ImageFormat : int { Jpeg = 2, Png = 3 };
 enum class OfficeFormat : int { Word = 0, Excel = 1, PowerPoint = 2 };
+enum class PageOrder : int { AcrossFirst = 0, DownFirst = 1 };
 
 // Whether a request's job writes over its own source; without a save option it writes a new file.
 inline bool replacesSource(const QVariantMap &options)

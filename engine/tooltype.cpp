@@ -109,7 +109,37 @@ constexpr Info table[] = {
      .verb = "ocr",
      .verbHelp =
          QT_TRANSLATE_NOOP("CommandLine", "不打开窗口，识别扫描页面的文字，写入可搜索的 PDF。")},
+    {.type = NUp,
+     .task = TaskType::NUp,
+     .navigationText = QT_TRANSLATE_NOOP("SideNavigationBar", "多页合一"),
+     .navigationIcon = ":/res/icons/modern/nup-big.png",
+     .tabText = QT_TRANSLATE_NOOP("MainPage", "多页合一"),
+     .tabIcon = ":/res/icons/modern/nup.png",
+     .rewritesPdf = true,
+     .verb = "nup",
+     .verbHelp = QT_TRANSLATE_NOOP(
+         "CommandLine", "不打开窗口，把 <页数> 页（2、4、6 或 9）排在一张纸上，写入新文件。"),
+     .verbValueName = QT_TRANSLATE_NOOP("CommandLine", "页数"),
+     .verbKey = TaskOption::PagesPerSheet,
+     .verbValues = "2=2|4=4|6=6|9=9",
+     .outputTag = "-nup"},
+    {.type = Booklet,
+     .task = TaskType::Booklet,
+     .navigationText = QT_TRANSLATE_NOOP("SideNavigationBar", "小册子"),
+     .navigationIcon = ":/res/icons/modern/booklet-big.png",
+     .tabText = QT_TRANSLATE_NOOP("MainPage", "小册子"),
+     .tabIcon = ":/res/icons/modern/booklet.png",
+     .rewritesPdf = true,
+     .verb = "booklet",
+     .verbHelp = QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "不打开窗口，把页面排成骑马钉小册子（每面两页，对折后按顺序阅读），写入新文件。"),
+     .outputTag = "-booklet"},
 };
+
+constexpr const char *PagesHelp =
+    QT_TRANSLATE_NOOP("CommandLine", "只处理这些页面：all（默认）、odd、even，或如 1-3,7 的列表。");
+constexpr const char *PagesValue = QT_TRANSLATE_NOOP("CommandLine", "页面");
 
 constexpr Option options[] = {
     {Compress, "level", QT_TRANSLATE_NOOP("CommandLine", "压缩程度：basic（默认）或 strong。"),
@@ -133,6 +163,13 @@ constexpr Option options[] = {
      QT_TRANSLATE_NOOP("CommandLine", "语言"), TaskOption::OcrLanguages, nullptr},
     {RecognizeText, "force", QT_TRANSLATE_NOOP("CommandLine", "已有文字的页面也重新识别。"),
      nullptr, TaskOption::ForceRecognition, nullptr},
+    {NUp, "pages", PagesHelp, PagesValue, TaskOption::PageRange, nullptr},
+    {NUp, "order",
+     QT_TRANSLATE_NOOP("CommandLine", "页面顺序：across（先横后竖，默认）或 down（先竖后横）。"),
+     QT_TRANSLATE_NOOP("CommandLine", "顺序"), TaskOption::PageOrder, "across=0|down=1"},
+    {NUp, "borders", QT_TRANSLATE_NOOP("CommandLine", "在每页周围画边框。"), nullptr,
+     TaskOption::Borders, nullptr},
+    {Booklet, "pages", PagesHelp, PagesValue, TaskOption::PageRange, nullptr},
 };
 
 } // namespace

@@ -26,6 +26,8 @@ enum : int {
     Encrypt = 7,
     Merge = 8,
     RecognizeText = 9,
+    NUp = 10,
+    Booklet = 11,
 };
 
 // How the files of one start become jobs.
@@ -81,6 +83,14 @@ struct Info
     const char *verbHelp = nullptr;
     // The formats of "--convert-to" that pick this tool, as option values (see Option).
     const char *convertTo = nullptr;
+    // A verb that takes a value ("--nup 4"): the value's name in the help (context
+    // "CommandLine"), the TaskOption it sets and the values it takes (see Option); null for a
+    // verb that is a switch.
+    const char *verbValueName = nullptr;
+    QLatin1StringView verbKey;
+    const char *verbValues = nullptr;
+    // Put after the input's name in the output's ("report-booklet.pdf"); null for none.
+    const char *outputTag = nullptr;
 
     QString navigationLabel() const;
     QString tabLabel() const;
@@ -89,7 +99,7 @@ struct Info
 // An option of one tool on the command line ("--level strong"), setting one TaskOption key.
 struct Option
 {
-    int type = None;            // the tool's type
+    int type = None;            // the tool's type; an option several tools take has a row each
     const char *name = nullptr; // without the dashes
     const char *help = nullptr; // context "CommandLine"
     // The value's name in the help (context "CommandLine"); null for a switch, which sets the

@@ -20,6 +20,8 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "res")
 TABLER = os.path.join(RES, "icons", "source", "tabler")
+# Glyphs drawn for this program in the same style, where the set has none.
+OWN = os.path.join(RES, "icons", "source", "velmora")
 
 # Theme colours (widgets/theme.h holds the same names).
 ACCENT = "#4F46E5"
@@ -56,6 +58,8 @@ ICONS = [
     ("icons/modern/decrypt.png", "glyph", "lock-open", TEXT_2, 48),
     ("icons/modern/merge.png", "glyph", "arrows-join-2", TEXT_2, 48),
     ("icons/modern/ocr.png", "glyph", "file-text", TEXT_2, 48),
+    ("icons/modern/nup.png", "glyph", "layout-grid", TEXT_2, 48),
+    ("icons/modern/booklet.png", "glyph", "booklet", TEXT_2, 48),
     ("icons/modern/compress-big.png", "glyph", "arrows-diagonal-minimize-2", ACCENT, 64),
     ("icons/modern/convert-big.png", "glyph", "transform", ACCENT, 64),
     ("icons/modern/image-big.png", "glyph", "photo", ACCENT, 64),
@@ -63,6 +67,8 @@ ICONS = [
     ("icons/modern/decrypt-big.png", "glyph", "lock-open", ACCENT, 64),
     ("icons/modern/merge-big.png", "glyph", "arrows-join-2", ACCENT, 64),
     ("icons/modern/ocr-big.png", "glyph", "file-text", ACCENT, 64),
+    ("icons/modern/nup-big.png", "glyph", "layout-grid", ACCENT, 64),
+    ("icons/modern/booklet-big.png", "glyph", "booklet", ACCENT, 64),
     ("icons/modern/documents-big.png", "glyph", "files", ACCENT, 64),
     # Files
     ("icons/modern/file-pdf.png", "glyph", "file-type-pdf", DANGER, 64),
@@ -203,6 +209,8 @@ APP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
 
 def glyph_body(name, filled):
     path = os.path.join(TABLER, ("filled-" if filled else "") + name + ".svg")
+    if not os.path.exists(path):
+        path = os.path.join(OWN, name + ".svg")
     with open(path, encoding="utf-8") as f:
         text = f.read()
     body = re.search(r"<svg[^>]*>(.*)</svg>", text, re.S).group(1)

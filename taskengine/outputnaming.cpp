@@ -68,19 +68,20 @@ QString OutputNaming::output(const ToolType::Info &tool, const TaskRequest &requ
                              const QString &source, const QString &base)
 {
     const QString folder = outputFolder(request, source);
+    const QString tagged = tool.outputTag ? base + QLatin1StringView(tool.outputTag) : base;
     switch (tool.output) {
     case ToolType::Output::Pdf:
         break;
     case ToolType::Output::OfficeFile:
-        return file(folder, base,
+        return file(folder, tagged,
                     Inkwell::officeSuffix(
                         OfficeFormat(request.options.value(TaskOption::OfficeFormat).toInt())));
     case ToolType::Output::ImageFolder:
-        return imageFolder(folder, base);
+        return imageFolder(folder, tagged);
     case ToolType::Output::NamedByEngine:
         return QDir::toNativeSeparators(folder);
     }
-    return pdfFile(folder, base);
+    return pdfFile(folder, tagged);
 }
 
 bool OutputNaming::isTaken(const QString &path) const

@@ -2,7 +2,9 @@
 
 #include "iconbutton.h"
 #include "outputlocationchoice.h"
+#include "pagerange.h"
 #include "passwordinput.h"
+#include "theme.h"
 
 #include <QLineEdit>
 
@@ -18,6 +20,38 @@ void BatchOptionsPanel::updateStartButton()
     const QString blocker = startBlocker();
     startButton()->setEnabled(blocker.isEmpty());
     startButton()->setToolTip(blocker);
+}
+
+QLineEdit *BatchOptionsPanel::addPageRangeField()
+{
+    addSection(tr("页面范围"));
+    m_pageRange = new QLineEdit(this);
+    m_pageRange->setObjectName(QStringLiteral("pageRangeEdit"));
+    m_pageRange->setPlaceholderText(tr("全部页面；或 odd、even、1-3,7"));
+    m_pageRange->setClearButtonEnabled(true);
+    m_pageRange->setStyleSheet(
+        QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; "
+                       "border-radius: 8px; min-height: 36px; padding: 0 10px; font-size: 14px; }"
+                       "QLineEdit:focus { border-color: %4; }")
+            .arg(Theme::textPrimary, Theme::surface, Theme::borderStrong, Theme::accent));
+    connect(m_pageRange, &QLineEdit::textChanged, this, &BatchOptionsPanel::updateStartButton);
+    addControl(m_pageRange);
+    return m_pageRange;
+}
+
+QString BatchOptionsPanel::pageRangeBlocker() const
+{
+    QString wrong;
+    if (!m_pageRange || pagerange::isValid(m_pageRange->text(), &wrong))
+        return QString();
+    return tr("页面范围无效：%1").arg(wrong);
+}
+
+QVariantMap BatchOptionsPanel::pageRangeOptions() const
+{
+    if (!m_pageRange || m_pageRange->text().trimmed().isEmpty())
+        return {};
+    return {{TaskOption::PageRange, m_pageRange->text().trimmed()}};
 }
 
 PasswordInput *BatchOptionsPanel::addPasswordField(const QString &heading,

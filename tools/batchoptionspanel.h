@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 class PasswordInput;
+class QLineEdit;
 
 // An options panel of a tool that runs jobs: its start button asks the page to start, and it
 // turns its controls into the options and output location of a request.
@@ -35,6 +36,14 @@ protected:
     // below it (in *error).
     PasswordInput *addPasswordField(const QString &heading, const QString &objectName,
                                     const QString &errorName, QLabel **error);
+    // The pages field of a page tool under its heading ("all", "odd", "even", "1-3,7"), its start
+    // button kept up to date; pageRangeBlocker() says what is wrong with what was typed.
+    QLineEdit *addPageRangeField();
+    QString pageRangeBlocker() const;
+    QVariantMap pageRangeOptions() const;
     // The password and save option of an encrypt or unlock job.
     QVariantMap passwordOptions(const PasswordInput *password) const;
+
+private:
+    QLineEdit *m_pageRange = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "imagetopdfoptionspanel.h"
 #include "inkwell.h"
 #include "officetopdfoptionspanel.h"
+#include "pagelayoutoptionspanels.h"
 #include "pdfcompressoptionspanel.h"
 #include "pdfconvertoptionspanel.h"
 #include "pdfdecryoptionspanel.h"
@@ -90,6 +91,22 @@ TextRecognitionPage::TextRecognitionPage(QWidget *parent)
     setPasswordCheck(FileProtectionCheck::Ask::OpenPassword);
 }
 
+NUpPage::NUpPage(QWidget *parent)
+    : BatchToolPage(ToolType::NUp, new NUpOptionsPanel, parent)
+{
+    setObjectName(u"nUpPage"_s);
+    setIntake(tr("从你的桌面上添加或拖放PDF文件，把几页排在一张纸上。"));
+    setPasswordCheck(FileProtectionCheck::Ask::OpenPassword);
+}
+
+BookletPage::BookletPage(QWidget *parent)
+    : BatchToolPage(ToolType::Booklet, new BookletOptionsPanel, parent)
+{
+    setObjectName(u"bookletPage"_s);
+    setIntake(tr("从你的桌面上添加或拖放PDF文件，排成小册子。"));
+    setPasswordCheck(FileProtectionCheck::Ask::OpenPassword);
+}
+
 namespace ToolPageFactory {
 namespace {
 
@@ -113,6 +130,8 @@ constexpr struct
     {ToolType::Encrypt, make<PdfEncryPage>},
     {ToolType::Merge, make<PdfMergePage>},
     {ToolType::RecognizeText, make<TextRecognitionPage>},
+    {ToolType::NUp, make<NUpPage>},
+    {ToolType::Booklet, make<BookletPage>},
 };
 
 } // namespace

@@ -76,3 +76,21 @@ class TextRecognitionPage : public BatchToolPage
 public:
     explicit TextRecognitionPage(QWidget *parent = nullptr);
 };
+
+// Places several pages on each sheet.
+class NUpPage : public BatchToolPage
+{
+    Q_OBJECT
+
+public:
+    explicit NUpPage(QWidget *parent = nullptr);
+};
+
+// Lays the pages out as a booklet for saddle stitching.
+class BookletPage : public BatchToolPage
+{
+    Q_OBJECT
+
+public:
+    explicit BookletPage(QWidget *parent = nullptr);
+};

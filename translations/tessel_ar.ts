@@ -108,6 +108,21 @@
     </message>
 </context>
 <context>
+    <name>BatchOptionsPanel</name>
+    <message>
+        <source>页面范围</source>
+        <translation>نطاق الصفحات</translation>
+    </message>
+    <message>
+        <source>全部页面；或 odd、even、1-3,7</source>
+        <translation>كل الصفحات؛ أو odd، even، 1-3,7</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>نطاق صفحات غير صالح: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchToolPage</name>
     <message>
         <source>任务仍在运行</source>
@@ -143,6 +158,28 @@
     <message>
         <source>无法创建输出文件夹</source>
         <translation>تعذّر إنشاء مجلد الإخراج</translation>
+    </message>
+</context>
+<context>
+    <name>BookletOptionsPanel</name>
+    <message>
+        <source>小册子</source>
+        <translation>كتيّب</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>每面排两页，双面打印后对折装订，即按顺序阅读；页数不是 4 的倍数时在末尾补空白页</source>
+        <translation>صفحتان على كل وجه: اطبع على الوجهين ثم اطوِ ودبّس، فتُقرأ الصفحات بالترتيب. تُضاف صفحات فارغة في النهاية حتى يصبح العدد من مضاعفات 4.</translation>
+    </message>
+</context>
+<context>
+    <name>BookletPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，排成小册子。</source>
+        <translation>أضف ملفات PDF أو اسحبها وأفلتها من سطح المكتب لترتيبها في كتيّب.</translation>
     </message>
 </context>
 <context>
@@ -434,6 +471,42 @@
     <message>
         <source>已有文字的页面也重新识别。</source>
         <translation>التعرف أيضًا على الصفحات التي تحتوي على نص بالفعل.</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>نطاق صفحات غير صالح: %1</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把 &lt;页数&gt; 页（2、4、6 或 9）排在一张纸上，写入新文件。</source>
+        <translation>دون فتح نافذة، يضع &lt;صفحات&gt; صفحات (2 أو 4 أو 6 أو 9) على كل ورقة في ملف جديد.</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>صفحات</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把页面排成骑马钉小册子（每面两页，对折后按顺序阅读），写入新文件。</source>
+        <translation>دون فتح نافذة، يرتّب الصفحات في كتيّب مدبّس من الوسط (صفحتان على كل وجه، وبالترتيب بعد الطي) في ملف جديد.</translation>
+    </message>
+    <message>
+        <source>只处理这些页面：all（默认）、odd、even，或如 1-3,7 的列表。</source>
+        <translation>هذه الصفحات فقط: all (الافتراضي) أو odd أو even أو قائمة مثل 1-3,7.</translation>
+    </message>
+    <message>
+        <source>页面</source>
+        <translation>الصفحات</translation>
+    </message>
+    <message>
+        <source>页面顺序：across（先横后竖，默认）或 down（先竖后横）。</source>
+        <translation>ترتيب الصفحات: across (الصفوف أولاً، الافتراضي) أو down (الأعمدة أولاً).</translation>
+    </message>
+    <message>
+        <source>顺序</source>
+        <translation>الترتيب</translation>
+    </message>
+    <message>
+        <source>在每页周围画边框。</source>
+        <translation>يرسم إطارًا حول كل صفحة.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +883,14 @@
         <source>文字识别</source>
         <translation>التعرف على النص</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>صفحات لكل ورقة</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>كتيّب</translation>
+    </message>
 </context>
 <context>
     <name>ModernComboBox</name>
@@ -835,6 +916,72 @@
     <message>
         <source>确定</source>
         <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>NUpOptionsPanel</name>
+    <message>
+        <source>多页合一</source>
+        <translation>صفحات لكل ورقة</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>把几页缩小排在一张纸上，写入新文件，原文件不变</source>
+        <translation>يصغّر عدة صفحات على كل ورقة في ملف جديد، ويبقى الملف الأصلي كما هو</translation>
+    </message>
+    <message>
+        <source>每张纸的页数</source>
+        <translation>عدد الصفحات في كل ورقة</translation>
+    </message>
+    <message>
+        <source>2 页</source>
+        <translation>صفحتان</translation>
+    </message>
+    <message>
+        <source>4 页</source>
+        <translation>4 صفحات</translation>
+    </message>
+    <message>
+        <source>6 页</source>
+        <translation>6 صفحات</translation>
+    </message>
+    <message>
+        <source>9 页</source>
+        <translation>9 صفحات</translation>
+    </message>
+    <message>
+        <source>页面顺序</source>
+        <translation>ترتيب الصفحات</translation>
+    </message>
+    <message>
+        <source>先横后竖</source>
+        <translation>أفقيًا ثم رأسيًا</translation>
+    </message>
+    <message>
+        <source>先竖后横</source>
+        <translation>رأسيًا ثم أفقيًا</translation>
+    </message>
+    <message>
+        <source>更多选项</source>
+        <translation>خيارات إضافية</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>إطارات</translation>
+    </message>
+    <message>
+        <source>在每一页周围画一条细线</source>
+        <translation>خط رفيع حول كل صفحة</translation>
+    </message>
+</context>
+<context>
+    <name>NUpPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，把几页排在一张纸上。</source>
+        <translation>أضف ملفات PDF أو اسحبها وأفلتها من سطح المكتب لوضع عدة صفحات على كل ورقة.</translation>
     </message>
 </context>
 <context>
@@ -3399,6 +3546,14 @@
     <message>
         <source>文字识别</source>
         <translation>التعرف على النص</translation>
+    </message>
+    <message>
+        <source>多页合一</source>
+        <translation>صفحات لكل ورقة</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>كتيّب</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,21 @@
     </message>
 </context>
 <context>
+    <name>BatchOptionsPanel</name>
+    <message>
+        <source>页面范围</source>
+        <translation>Seitenbereich</translation>
+    </message>
+    <message>
+        <source>全部页面；或 odd、even、1-3,7</source>
+        <translation>Alle Seiten; oder odd, even, 1-3,7</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>Ungültiger Seitenbereich: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchToolPage</name>
     <message>
         <source>任务仍在运行</source>
@@ -139,6 +154,28 @@
     <message>
         <source>无法创建输出文件夹</source>
         <translation>Der Ausgabeordner kann nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>BookletOptionsPanel</name>
+    <message>
+        <source>小册子</source>
+        <translation>Broschüre</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>每面排两页，双面打印后对折装订，即按顺序阅读；页数不是 4 的倍数时在末尾补空白页</source>
+        <translation>Zwei Seiten auf jeder Seite des Blatts: beidseitig drucken, falzen und heften, dann lesen sich die Seiten in der richtigen Reihenfolge. Am Ende werden leere Seiten bis zu einem Vielfachen von 4 ergänzt.</translation>
+    </message>
+</context>
+<context>
+    <name>BookletPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，排成小册子。</source>
+        <translation>Fügen Sie PDF-Dateien von Ihrem Desktop hinzu oder ziehen Sie sie hierher, um Broschüren daraus zu machen.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +467,42 @@
     <message>
         <source>已有文字的页面也重新识别。</source>
         <translation>Auch Seiten erkennen, die bereits Text haben.</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>Ungültiger Seitenbereich: %1</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把 &lt;页数&gt; 页（2、4、6 或 9）排在一张纸上，写入新文件。</source>
+        <translation>Ohne Fenster &lt;Seiten&gt; Seiten (2, 4, 6 oder 9) auf jedes Blatt setzen, in eine neue Datei.</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把页面排成骑马钉小册子（每面两页，对折后按顺序阅读），写入新文件。</source>
+        <translation>Ohne Fenster die Seiten als rückengeheftete Broschüre anordnen (zwei Seiten pro Blattseite, gefalzt in Lesereihenfolge), in eine neue Datei.</translation>
+    </message>
+    <message>
+        <source>只处理这些页面：all（默认）、odd、even，或如 1-3,7 的列表。</source>
+        <translation>Nur diese Seiten: all (Standard), odd, even oder eine Liste wie 1-3,7.</translation>
+    </message>
+    <message>
+        <source>页面</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>页面顺序：across（先横后竖，默认）或 down（先竖后横）。</source>
+        <translation>Seitenreihenfolge: across (zuerst Zeilen, Standard) oder down (zuerst Spalten).</translation>
+    </message>
+    <message>
+        <source>顺序</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>在每页周围画边框。</source>
+        <translation>Einen Rahmen um jede Seite zeichnen.</translation>
     </message>
 </context>
 <context>
@@ -806,6 +879,14 @@
         <source>文字识别</source>
         <translation>Texterkennung</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Seiten pro Blatt</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Broschüre</translation>
+    </message>
 </context>
 <context>
     <name>ModernComboBox</name>
@@ -831,6 +912,72 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NUpOptionsPanel</name>
+    <message>
+        <source>多页合一</source>
+        <translation>Seiten pro Blatt</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>把几页缩小排在一张纸上，写入新文件，原文件不变</source>
+        <translation>Verkleinert mehrere Seiten auf jedes Blatt, in eine neue Datei; das Original bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>每张纸的页数</source>
+        <translation>Seiten pro Blatt</translation>
+    </message>
+    <message>
+        <source>2 页</source>
+        <translation>2 Seiten</translation>
+    </message>
+    <message>
+        <source>4 页</source>
+        <translation>4 Seiten</translation>
+    </message>
+    <message>
+        <source>6 页</source>
+        <translation>6 Seiten</translation>
+    </message>
+    <message>
+        <source>9 页</source>
+        <translation>9 Seiten</translation>
+    </message>
+    <message>
+        <source>页面顺序</source>
+        <translation>Seitenreihenfolge</translation>
+    </message>
+    <message>
+        <source>先横后竖</source>
+        <translation>Erst waagerecht, dann senkrecht</translation>
+    </message>
+    <message>
+        <source>先竖后横</source>
+        <translation>Erst senkrecht, dann waagerecht</translation>
+    </message>
+    <message>
+        <source>更多选项</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>在每一页周围画一条细线</source>
+        <translation>Eine dünne Linie um jede Seite</translation>
+    </message>
+</context>
+<context>
+    <name>NUpPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，把几页排在一张纸上。</source>
+        <translation>Fügen Sie PDF-Dateien von Ihrem Desktop hinzu oder ziehen Sie sie hierher, um mehrere Seiten auf ein Blatt zu setzen.</translation>
     </message>
 </context>
 <context>
@@ -3387,6 +3534,14 @@ Seiten %2-%3</translation>
     <message>
         <source>文字识别</source>
         <translation>Texterkennung</translation>
+    </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Seiten pro Blatt</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Broschüre</translation>
     </message>
 </context>
 <context>

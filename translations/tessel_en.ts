@@ -108,6 +108,21 @@
     </message>
 </context>
 <context>
+    <name>BatchOptionsPanel</name>
+    <message>
+        <source>页面范围</source>
+        <translation>Page range</translation>
+    </message>
+    <message>
+        <source>全部页面；或 odd、even、1-3,7</source>
+        <translation>All pages; or odd, even, 1-3,7</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>Invalid page range: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchToolPage</name>
     <message>
         <source>任务仍在运行</source>
@@ -139,6 +154,28 @@
     <message>
         <source>无法创建输出文件夹</source>
         <translation>Cannot create the output folder</translation>
+    </message>
+</context>
+<context>
+    <name>BookletOptionsPanel</name>
+    <message>
+        <source>小册子</source>
+        <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>每面排两页，双面打印后对折装订，即按顺序阅读；页数不是 4 的倍数时在末尾补空白页</source>
+        <translation>Two pages on each side: print on both sides, fold and staple, and the pages read in order. Blank pages are added at the end up to a multiple of 4.</translation>
+    </message>
+</context>
+<context>
+    <name>BookletPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，排成小册子。</source>
+        <translation>Add or drop PDF files from your desktop to lay them out as booklets.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +467,42 @@
     <message>
         <source>已有文字的页面也重新识别。</source>
         <translation>Also recognise pages that already have text.</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>Invalid page range: %1</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把 &lt;页数&gt; 页（2、4、6 或 9）排在一张纸上，写入新文件。</source>
+        <translation>Without opening a window, put &lt;pages&gt; pages (2, 4, 6 or 9) on each sheet, into a new file.</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把页面排成骑马钉小册子（每面两页，对折后按顺序阅读），写入新文件。</source>
+        <translation>Without opening a window, lay the pages out as a saddle-stitched booklet (two pages a side, in reading order once folded), into a new file.</translation>
+    </message>
+    <message>
+        <source>只处理这些页面：all（默认）、odd、even，或如 1-3,7 的列表。</source>
+        <translation>Only these pages: all (default), odd, even, or a list such as 1-3,7.</translation>
+    </message>
+    <message>
+        <source>页面</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>页面顺序：across（先横后竖，默认）或 down（先竖后横）。</source>
+        <translation>Page order: across (rows first, default) or down (columns first).</translation>
+    </message>
+    <message>
+        <source>顺序</source>
+        <translation>order</translation>
+    </message>
+    <message>
+        <source>在每页周围画边框。</source>
+        <translation>Draw a border around each page.</translation>
     </message>
 </context>
 <context>
@@ -806,6 +879,14 @@
         <source>文字识别</source>
         <translation>Text recognition</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Pages per sheet</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Booklet</translation>
+    </message>
 </context>
 <context>
     <name>ModernComboBox</name>
@@ -831,6 +912,72 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NUpOptionsPanel</name>
+    <message>
+        <source>多页合一</source>
+        <translation>Pages per sheet</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>把几页缩小排在一张纸上，写入新文件，原文件不变</source>
+        <translation>Shrinks several pages onto each sheet, into a new file; the original stays as it is</translation>
+    </message>
+    <message>
+        <source>每张纸的页数</source>
+        <translation>Pages per sheet</translation>
+    </message>
+    <message>
+        <source>2 页</source>
+        <translation>2 pages</translation>
+    </message>
+    <message>
+        <source>4 页</source>
+        <translation>4 pages</translation>
+    </message>
+    <message>
+        <source>6 页</source>
+        <translation>6 pages</translation>
+    </message>
+    <message>
+        <source>9 页</source>
+        <translation>9 pages</translation>
+    </message>
+    <message>
+        <source>页面顺序</source>
+        <translation>Page order</translation>
+    </message>
+    <message>
+        <source>先横后竖</source>
+        <translation>Across, then down</translation>
+    </message>
+    <message>
+        <source>先竖后横</source>
+        <translation>Down, then across</translation>
+    </message>
+    <message>
+        <source>更多选项</source>
+        <translation>More options</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Borders</translation>
+    </message>
+    <message>
+        <source>在每一页周围画一条细线</source>
+        <translation>A thin line around each page</translation>
+    </message>
+</context>
+<context>
+    <name>NUpPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，把几页排在一张纸上。</source>
+        <translation>Add or drop PDF files from your desktop to put several pages on each sheet.</translation>
     </message>
 </context>
 <context>
@@ -3387,6 +3534,14 @@ Pages %2-%3</translation>
     <message>
         <source>文字识别</source>
         <translation>Text recognition</translation>
+    </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Pages per sheet</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Booklet</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,21 @@
     </message>
 </context>
 <context>
+    <name>BatchOptionsPanel</name>
+    <message>
+        <source>页面范围</source>
+        <translation>Intervalo de páginas</translation>
+    </message>
+    <message>
+        <source>全部页面；或 odd、even、1-3,7</source>
+        <translation>Todas las páginas; o odd, even, 1-3,7</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>Intervalo de páginas no válido: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchToolPage</name>
     <message>
         <source>任务仍在运行</source>
@@ -139,6 +154,28 @@
     <message>
         <source>无法创建输出文件夹</source>
         <translation>No se puede crear la carpeta de salida</translation>
+    </message>
+</context>
+<context>
+    <name>BookletOptionsPanel</name>
+    <message>
+        <source>小册子</source>
+        <translation>Folleto</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>每面排两页，双面打印后对折装订，即按顺序阅读；页数不是 4 的倍数时在末尾补空白页</source>
+        <translation>Dos páginas por cara: imprima a doble cara, doble y grape, y las páginas se leen en orden. Al final se añaden páginas en blanco hasta un múltiplo de 4.</translation>
+    </message>
+</context>
+<context>
+    <name>BookletPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，排成小册子。</source>
+        <translation>Añada archivos PDF o arrástrelos desde su escritorio para convertirlos en folletos.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +467,42 @@
     <message>
         <source>已有文字的页面也重新识别。</source>
         <translation>Reconocer también las páginas que ya tienen texto.</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>Intervalo de páginas no válido: %1</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把 &lt;页数&gt; 页（2、4、6 或 9）排在一张纸上，写入新文件。</source>
+        <translation>Sin abrir ninguna ventana, pone &lt;páginas&gt; páginas (2, 4, 6 o 9) en cada hoja, en un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>páginas</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把页面排成骑马钉小册子（每面两页，对折后按顺序阅读），写入新文件。</source>
+        <translation>Sin abrir ninguna ventana, dispone las páginas como un folleto grapado (dos páginas por cara, en orden una vez doblado), en un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>只处理这些页面：all（默认）、odd、even，或如 1-3,7 的列表。</source>
+        <translation>Solo estas páginas: all (predeterminado), odd, even o una lista como 1-3,7.</translation>
+    </message>
+    <message>
+        <source>页面</source>
+        <translation>páginas</translation>
+    </message>
+    <message>
+        <source>页面顺序：across（先横后竖，默认）或 down（先竖后横）。</source>
+        <translation>Orden de las páginas: across (por filas, predeterminado) o down (por columnas).</translation>
+    </message>
+    <message>
+        <source>顺序</source>
+        <translation>orden</translation>
+    </message>
+    <message>
+        <source>在每页周围画边框。</source>
+        <translation>Dibuja un borde alrededor de cada página.</translation>
     </message>
 </context>
 <context>
@@ -806,6 +879,14 @@
         <source>文字识别</source>
         <translation>Reconocimiento de texto</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Páginas por hoja</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Folleto</translation>
+    </message>
 </context>
 <context>
     <name>ModernComboBox</name>
@@ -831,6 +912,72 @@
     <message>
         <source>确定</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>NUpOptionsPanel</name>
+    <message>
+        <source>多页合一</source>
+        <translation>Páginas por hoja</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>把几页缩小排在一张纸上，写入新文件，原文件不变</source>
+        <translation>Reduce varias páginas en cada hoja, en un archivo nuevo; el original no cambia</translation>
+    </message>
+    <message>
+        <source>每张纸的页数</source>
+        <translation>Páginas por hoja</translation>
+    </message>
+    <message>
+        <source>2 页</source>
+        <translation>2 páginas</translation>
+    </message>
+    <message>
+        <source>4 页</source>
+        <translation>4 páginas</translation>
+    </message>
+    <message>
+        <source>6 页</source>
+        <translation>6 páginas</translation>
+    </message>
+    <message>
+        <source>9 页</source>
+        <translation>9 páginas</translation>
+    </message>
+    <message>
+        <source>页面顺序</source>
+        <translation>Orden de las páginas</translation>
+    </message>
+    <message>
+        <source>先横后竖</source>
+        <translation>Primero en horizontal, luego en vertical</translation>
+    </message>
+    <message>
+        <source>先竖后横</source>
+        <translation>Primero en vertical, luego en horizontal</translation>
+    </message>
+    <message>
+        <source>更多选项</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Bordes</translation>
+    </message>
+    <message>
+        <source>在每一页周围画一条细线</source>
+        <translation>Una línea fina alrededor de cada página</translation>
+    </message>
+</context>
+<context>
+    <name>NUpPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，把几页排在一张纸上。</source>
+        <translation>Añada archivos PDF o arrástrelos desde su escritorio para poner varias páginas en cada hoja.</translation>
     </message>
 </context>
 <context>
@@ -3387,6 +3534,14 @@ Páginas %2-%3</translation>
     <message>
         <source>文字识别</source>
         <translation>Reconocimiento de texto</translation>
+    </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Páginas por hoja</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Folleto</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,21 @@
     </message>
 </context>
 <context>
+    <name>BatchOptionsPanel</name>
+    <message>
+        <source>页面范围</source>
+        <translation>Plage de pages</translation>
+    </message>
+    <message>
+        <source>全部页面；或 odd、even、1-3,7</source>
+        <translation>Toutes les pages&#xa0;; ou odd, even, 1-3,7</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>Plage de pages non valide&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchToolPage</name>
     <message>
         <source>任务仍在运行</source>
@@ -139,6 +154,28 @@
     <message>
         <source>无法创建输出文件夹</source>
         <translation>Impossible de créer le dossier de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>BookletOptionsPanel</name>
+    <message>
+        <source>小册子</source>
+        <translation>Livret</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>每面排两页，双面打印后对折装订，即按顺序阅读；页数不是 4 的倍数时在末尾补空白页</source>
+        <translation>Deux pages par face&#xa0;: imprimez en recto verso, pliez et agrafez, et les pages se lisent dans l&apos;ordre. Des pages blanches sont ajoutées à la fin jusqu&apos;à un multiple de 4.</translation>
+    </message>
+</context>
+<context>
+    <name>BookletPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，排成小册子。</source>
+        <translation>Ajoutez des fichiers PDF ou faites-les glisser depuis votre bureau pour en faire des livrets.</translation>
     </message>
 </context>
 <context>
@@ -430,6 +467,42 @@
     <message>
         <source>已有文字的页面也重新识别。</source>
         <translation>Reconnaître aussi les pages qui ont déjà du texte.</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>Plage de pages non valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把 &lt;页数&gt; 页（2、4、6 或 9）排在一张纸上，写入新文件。</source>
+        <translation>Sans ouvrir de fenêtre, placer &lt;pages&gt; pages (2, 4, 6 ou 9) par feuille, dans un nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把页面排成骑马钉小册子（每面两页，对折后按顺序阅读），写入新文件。</source>
+        <translation>Sans ouvrir de fenêtre, disposer les pages en livret piqué à cheval (deux pages par face, dans l&apos;ordre une fois plié), dans un nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>只处理这些页面：all（默认）、odd、even，或如 1-3,7 的列表。</source>
+        <translation>Uniquement ces pages&#xa0;: all (par défaut), odd, even, ou une liste comme 1-3,7.</translation>
+    </message>
+    <message>
+        <source>页面</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>页面顺序：across（先横后竖，默认）或 down（先竖后横）。</source>
+        <translation>Ordre des pages&#xa0;: across (par lignes, par défaut) ou down (par colonnes).</translation>
+    </message>
+    <message>
+        <source>顺序</source>
+        <translation>ordre</translation>
+    </message>
+    <message>
+        <source>在每页周围画边框。</source>
+        <translation>Tracer un cadre autour de chaque page.</translation>
     </message>
 </context>
 <context>
@@ -806,6 +879,14 @@
         <source>文字识别</source>
         <translation>Reconnaissance de texte</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Pages par feuille</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Livret</translation>
+    </message>
 </context>
 <context>
     <name>ModernComboBox</name>
@@ -831,6 +912,72 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NUpOptionsPanel</name>
+    <message>
+        <source>多页合一</source>
+        <translation>Pages par feuille</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>把几页缩小排在一张纸上，写入新文件，原文件不变</source>
+        <translation>Réduit plusieurs pages sur chaque feuille, dans un nouveau fichier&#xa0;; l&apos;original reste inchangé</translation>
+    </message>
+    <message>
+        <source>每张纸的页数</source>
+        <translation>Pages par feuille</translation>
+    </message>
+    <message>
+        <source>2 页</source>
+        <translation>2 pages</translation>
+    </message>
+    <message>
+        <source>4 页</source>
+        <translation>4 pages</translation>
+    </message>
+    <message>
+        <source>6 页</source>
+        <translation>6 pages</translation>
+    </message>
+    <message>
+        <source>9 页</source>
+        <translation>9 pages</translation>
+    </message>
+    <message>
+        <source>页面顺序</source>
+        <translation>Ordre des pages</translation>
+    </message>
+    <message>
+        <source>先横后竖</source>
+        <translation>En lignes, puis en colonnes</translation>
+    </message>
+    <message>
+        <source>先竖后横</source>
+        <translation>En colonnes, puis en lignes</translation>
+    </message>
+    <message>
+        <source>更多选项</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Cadres</translation>
+    </message>
+    <message>
+        <source>在每一页周围画一条细线</source>
+        <translation>Un trait fin autour de chaque page</translation>
+    </message>
+</context>
+<context>
+    <name>NUpPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，把几页排在一张纸上。</source>
+        <translation>Ajoutez des fichiers PDF ou faites-les glisser depuis votre bureau pour placer plusieurs pages par feuille.</translation>
     </message>
 </context>
 <context>
@@ -3387,6 +3534,14 @@ Pages %2-%3</translation>
     <message>
         <source>文字识别</source>
         <translation>Reconnaissance de texte</translation>
+    </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Pages par feuille</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Livret</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,21 @@
     </message>
 </context>
 <context>
+    <name>BatchOptionsPanel</name>
+    <message>
+        <source>页面范围</source>
+        <translation>ページ範囲</translation>
+    </message>
+    <message>
+        <source>全部页面；或 odd、even、1-3,7</source>
+        <translation>すべてのページ、または odd、even、1-3,7</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>無効なページ範囲: %1</translation>
+    </message>
+</context>
+<context>
     <name>BatchToolPage</name>
     <message>
         <source>任务仍在运行</source>
@@ -138,6 +153,28 @@
     <message>
         <source>无法创建输出文件夹</source>
         <translation>出力フォルダーを作成できません</translation>
+    </message>
+</context>
+<context>
+    <name>BookletOptionsPanel</name>
+    <message>
+        <source>小册子</source>
+        <translation>小冊子</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>每面排两页，双面打印后对折装订，即按顺序阅读；页数不是 4 的倍数时在末尾补空白页</source>
+        <translation>各面に2ページずつ配置します。両面印刷して二つ折りにし、とじるとページが順番に読めます。ページ数が4の倍数でない場合は末尾に空白ページを追加します。</translation>
+    </message>
+</context>
+<context>
+    <name>BookletPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，排成小册子。</source>
+        <translation>デスクトップからPDFファイルを追加またはドロップして、小冊子にします。</translation>
     </message>
 </context>
 <context>
@@ -429,6 +466,42 @@
     <message>
         <source>已有文字的页面也重新识别。</source>
         <translation>すでに文字があるページも認識します。</translation>
+    </message>
+    <message>
+        <source>页面范围无效：%1</source>
+        <translation>無効なページ範囲: %1</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把 &lt;页数&gt; 页（2、4、6 或 9）排在一张纸上，写入新文件。</source>
+        <translation>ウィンドウを開かずに、1枚に&lt;ページ数&gt;ページ（2、4、6、9）を配置して新しいファイルに書き込みます。</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>ページ数</translation>
+    </message>
+    <message>
+        <source>不打开窗口，把页面排成骑马钉小册子（每面两页，对折后按顺序阅读），写入新文件。</source>
+        <translation>ウィンドウを開かずに、ページを中とじ小冊子（各面2ページ、折ると順番どおり）に配置して新しいファイルに書き込みます。</translation>
+    </message>
+    <message>
+        <source>只处理这些页面：all（默认）、odd、even，或如 1-3,7 的列表。</source>
+        <translation>対象ページ: all（既定）、odd、even、または 1-3,7 のような一覧。</translation>
+    </message>
+    <message>
+        <source>页面</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>页面顺序：across（先横后竖，默认）或 down（先竖后横）。</source>
+        <translation>ページの順序: across（横方向が先、既定）または down（縦方向が先）。</translation>
+    </message>
+    <message>
+        <source>顺序</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>在每页周围画边框。</source>
+        <translation>各ページの周りに枠線を描きます。</translation>
     </message>
 </context>
 <context>
@@ -805,6 +878,14 @@
         <source>文字识别</source>
         <translation>文字認識</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>ページ割り付け</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>小冊子</translation>
+    </message>
 </context>
 <context>
     <name>ModernComboBox</name>
@@ -830,6 +911,72 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NUpOptionsPanel</name>
+    <message>
+        <source>多页合一</source>
+        <translation>ページ割り付け</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>把几页缩小排在一张纸上，写入新文件，原文件不变</source>
+        <translation>複数のページを縮小して1枚に配置し、新しいファイルに書き込みます。元のファイルは変わりません</translation>
+    </message>
+    <message>
+        <source>每张纸的页数</source>
+        <translation>1枚あたりのページ数</translation>
+    </message>
+    <message>
+        <source>2 页</source>
+        <translation>2ページ</translation>
+    </message>
+    <message>
+        <source>4 页</source>
+        <translation>4ページ</translation>
+    </message>
+    <message>
+        <source>6 页</source>
+        <translation>6ページ</translation>
+    </message>
+    <message>
+        <source>9 页</source>
+        <translation>9ページ</translation>
+    </message>
+    <message>
+        <source>页面顺序</source>
+        <translation>ページの順序</translation>
+    </message>
+    <message>
+        <source>先横后竖</source>
+        <translation>横方向が先</translation>
+    </message>
+    <message>
+        <source>先竖后横</source>
+        <translation>縦方向が先</translation>
+    </message>
+    <message>
+        <source>更多选项</source>
+        <translation>その他のオプション</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>枠線</translation>
+    </message>
+    <message>
+        <source>在每一页周围画一条细线</source>
+        <translation>各ページの周りに細い線を描きます</translation>
+    </message>
+</context>
+<context>
+    <name>NUpPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，把几页排在一张纸上。</source>
+        <translation>デスクトップからPDFファイルを追加またはドロップして、1枚に複数ページを配置します。</translation>
     </message>
 </context>
 <context>
@@ -3384,6 +3531,14 @@
     <message>
         <source>文字识别</source>
         <translation>文字認識</translation>
+    </message>
+    <message>
+        <source>多页合一</source>
+        <translation>ページ割り付け</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>小冊子</translation>
     </message>
 </context>
 <context>

@@ -244,6 +244,20 @@ void TestInstance::toolCommandLines_data()
     QTest::newRow("a value the option does not take")
         << QStringList{u"--to-images"_s, u"--format"_s, u"gif"_s, u"{dir}/a.pdf"_s} << QString()
         << 2 << QStringList{} << QStringList{};
+    QTest::newRow("4 a sheet of some pages, named after the tool")
+        << QStringList{u"--nup"_s,   u"4"_s,    u"--pages"_s,     u"1,3"_s,
+                       u"--order"_s, u"down"_s, u"{dir}/a.pdf"_s, u"{dir}/b.pdf"_s}
+        << QString() << 0 << QStringList{u"{dir}/a-nup.pdf"_s, u"{dir}/b-nup.pdf"_s}
+        << QStringList{u"pdf:1"_s, u"pdf:1"_s};
+    QTest::newRow("booklet of a protected file stays protected")
+        << QStringList{u"--booklet"_s, u"--password"_s, u"{dir}/locked.pdf"_s} << u"pw"_s << 0
+        << QStringList{u"{dir}/locked-booklet.pdf"_s} << QStringList{u"locked:2"_s};
+    QTest::newRow("pages per sheet it cannot lay out")
+        << QStringList{u"--nup"_s, u"3"_s, u"{dir}/a.pdf"_s} << QString() << 2 << QStringList{}
+        << QStringList{};
+    QTest::newRow("a page range it cannot read")
+        << QStringList{u"--booklet"_s, u"--pages"_s, u"3-1"_s, u"{dir}/a.pdf"_s} << QString() << 2
+        << QStringList{} << QStringList{};
 }
 
 void TestInstance::toolCommandLines()

@@ -1,4 +1,5 @@
 #include "inkwell.h"
+#include "jobcontext.h"
 #include "pdffixtures.h"
 #include "pdfreadback.h"
 #include "testregistry.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -1203,6 +1205,99 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath(written)).size() > 0);
         if (type != TaskType::PdfToImage)
             QCOMPARE(job.outcome().writtenPath, dir.filePath(written));
+    }
+
+    // Sheets read back with poppler: which "Page n" stands in which place of each sheet.
+    void pageLayouts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariantMap>("options");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QSizeF>("pageSize");
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<QSizeF>("sheetSize");
+        QTest::addColumn<QSize>("grid");
+        // Places of each sheet side, rows top to bottom, each left to right; 0 for a blank.
+        QTest::addColumn<QList<QList<int>>>("sheets");
+        const QSizeF a4(595, 842), a4Across(842, 595);
+        QTest::newRow("booklet of 13: 16 places on 4 sheets, folded in order")
+            << int(TaskType::Booklet) << QVariantMap() << 13 << a4 << false << a4Across
+            << QSize(2, 1) << QList<QList<int>>{{0, 1},  {2, 0},  {0, 3},  {4, 13},
+                                                {12, 5}, {6, 11}, {10, 7}, {8, 9}};
+        QTest::newRow("booklet of odd pages of a protected file")
+            << int(TaskType::Booklet) << QVariantMap{{TaskOption::PageRange, u"odd"_s}} << 7 << a4
+            << true << a4Across << QSize(2, 1) << QList<QList<int>>{{7, 1}, {3, 5}};
+        QTest::newRow("2 a sheet, 5 pages")
+            << int(TaskType::NUp) << QVariantMap{{TaskOption::PagesPerSheet, 2}} << 5 << a4 << false
+            << a4Across << QSize(2, 1) << QList<QList<int>>{{1, 2}, {3, 4}, {5, 0}};
+        QTest::newRow("4 a sheet down first, pages 2-5 and 7")
+            << int(TaskType::NUp)
+            << QVariantMap{{TaskOption::PagesPerSheet, 4},
+                           {TaskOption::PageOrder, int(PageOrder::DownFirst)},
+                           {TaskOption::PageRange, u"2-5, 7"_s},
+                           {TaskOption::Borders, true}}
+            << 8 << a4 << false << a4 << QSize(2, 2)
+            << QList<QList<int>>{{2, 4, 3, 5}, {7, 0, 0, 0}};
+        QTest::newRow("6 a sheet of wide pages stand on an upright sheet")
+            << int(TaskType::NUp) << QVariantMap{{TaskOption::PagesPerSheet, 6}} << 6 << a4Across
+            << false << a4 << QSize(2, 3) << QList<QList<int>>{{1, 2, 3, 4, 5, 6}};
+        QTest::newRow("9 a sheet")
+            << int(TaskType::NUp) << QVariantMap{{TaskOption::PagesPerSheet, 9}} << 10 << a4
+            << false << a4 << QSize(3, 3)
+            << QList<QList<int>>{{1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 0, 0, 0, 0, 0, 0, 0, 0}};
+    }
+
+    void pageLayouts()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariantMap, options);
+        QFETCH(int, pages);
+        QFETCH(QSizeF, pageSize);
+        QFETCH(bool, protect);
+        QFETCH(QSizeF, sheetSize);
+        QFETCH(QSize, grid);
+        QFETCH(QList<QList<int>>, sheets);
+        const QString folder =
+            freshFolder(u"layout-%1"_s.arg(QString::fromUtf8(QTest::currentDataTag()).left(12)));
+        QString source = textPdf(QDir(folder).filePath(u"plain.pdf"_s), pages, pageSize);
+        const QString password = protect ? u"pw"_s : QString();
+        if (protect) {
+            const QString locked = QDir(folder).filePath(u"locked.pdf"_s);
+            QVERIFY(fixtures::encrypt(source, locked, Scheme::Aes256, password, u"owner"_s));
+            source = locked;
+            options.insert(TaskOption::InputPasswords, QStringList{password});
+        }
+        TaskRequest r = request(type);
+        r.inputFile = source;
+        r.outputPath = QDir(folder).filePath(u"sheets.pdf"_s);
+        r.options = options;
+        JobContext job(r.taskId);
+        QVERIFY(Inkwell::run(r, job));
+        QVERIFY(qpdfCheck(r.outputPath, password));
+        QCOMPARE(encryptionRevision(r.outputPath, password), protect ? 6 : 0);
+        const QList<QSizeF> sizes = pageSizes(r.outputPath, password);
+        QCOMPARE(sizes.size(), sheets.size());
+        for (qsizetype sheet = 0; sheet < sheets.size(); ++sheet) {
+            QCOMPARE(sizes.at(sheet), sheetSize);
+            QByteArray words;
+            QStringList arguments{u"-bbox"_s, u"-f"_s, QString::number(sheet + 1), u"-l"_s,
+                                  QString::number(sheet + 1)};
+            if (protect)
+                arguments << u"-upw"_s << password;
+            QVERIFY(run(u"pdftotext"_s, arguments << r.outputPath << u"-"_s, &words));
+            QList<int> places(grid.width() * grid.height(), 0);
+            static const QRegularExpression pageWord(
+                uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Page</word>\s*<word[^>]*>(\d+)</word>)re"_s);
+            for (const QRegularExpressionMatch &m :
+                 pageWord.globalMatch(QString::fromUtf8(words))) {
+                const int column =
+                    int(m.captured(1).toDouble() / (sheetSize.width() / grid.width()));
+                const int row =
+                    int(m.captured(2).toDouble() / (sheetSize.height() / grid.height()));
+                places[row * grid.width() + column] = m.captured(3).toInt();
+            }
+            QCOMPARE(places, sheets.at(sheet));
+        }
     }
 };
 

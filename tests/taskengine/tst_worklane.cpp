@@ -196,7 +196,7 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::newRow("1 has no task") << 1;
-        QTest::newRow("10 is beyond the last") << 10;
+        QTest::newRow("12 is beyond the last") << 12;
         QTest::newRow("negative") << -1;
         QTest::newRow("large") << 1000;
     }

@@ -265,7 +265,9 @@ static void applyStep(QWidget *panel, const QString &step)
         auto *w = panel->findChild<QWidget *>(name);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 10, w->height() / 2));
     } else if (verb == u"type"_s) {
-        QTest::keyClicks(panel->findChild<PasswordInput *>(name)->lineEdit(), parts.value(2));
+        auto *input = panel->findChild<PasswordInput *>(name);
+        QTest::keyClicks(input ? input->lineEdit() : panel->findChild<QLineEdit *>(name),
+                         parts.value(2));
     } else if (verb == u"radio"_s) {
         auto *radio = panel->findChild<QRadioButton *>(name);
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(12, radio->height() / 2));
@@ -328,7 +330,7 @@ void TestToolPages::pageShapes()
         QCOMPARE(tool->stack()->widget(2), tool->taskList());
     }
     QVERIFY(!ToolPageFactory::create(0, nullptr));
-    QVERIFY(!ToolPageFactory::create(10, nullptr));
+    QVERIFY(!ToolPageFactory::create(12, nullptr));
 }
 
 void TestToolPages::startWithoutFilesDoesNothing()
@@ -406,6 +408,14 @@ void TestToolPages::requestContents_data()
         << QStringList{u"check:singlePdfOption"_s} << 5
         << QList<QStringList>{{u"{dir}/b.png"_s, u"{dir}/a.jpg"_s}} << QStringList{QString()}
         << QStringList{u"{dir}/b(1).pdf"_s} << true;
+    QTest::newRow("several pages a sheet, the tagged name taken")
+        << 10 << QStringList{u"a.pdf"_s} << QStringList{u"{dir}/a-nup.pdf"_s}
+        << QStringList{u"type:pageRangeEdit:odd"_s} << 10 << QList<QStringList>{{}}
+        << QStringList{u"{dir}/a.pdf"_s} << QStringList{u"{dir}/a-nup(1).pdf"_s} << true;
+    QTest::newRow("booklet to the desktop")
+        << 11 << QStringList{u"a.pdf"_s} << QStringList{} << QStringList{u"location:1"_s} << 11
+        << QList<QStringList>{{}} << QStringList{u"{dir}/a.pdf"_s}
+        << QStringList{u"{desktop}/a-booklet.pdf"_s} << false;
 }
 
 void TestToolPages::requestContents()
