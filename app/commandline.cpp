@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "cropspec.h"
 #include "inkwell.h"
 #include "pagerange.h"
 #include "tooltype.h"
@@ -245,7 +246,8 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &work
         }
         if (tool->verbValueName) {
             const QString value = parser.value(QString::fromLatin1(tool->verb)).trimmed();
-            const QVariant stored = ToolType::optionValue(tool->verbValues, value);
+            const QVariant stored =
+                tool->verbValues ? ToolType::optionValue(tool->verbValues, value) : QVariant(value);
             if (!stored.isValid())
                 return error(tr("%1 只能是 %2：%3")
                                  .arg(name,
@@ -286,6 +288,11 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &work
         if (options.contains(TaskOption::PageRange) &&
             !pagerange::isValid(options.value(TaskOption::PageRange).toString(), &badRange))
             return error(tr("页面范围无效：%1").arg(badRange));
+        if (options.contains(TaskOption::Crop) &&
+            !cropspec::parse(options.value(TaskOption::Crop).toString()))
+            return error(
+                tr("无法理解的裁剪：%1。可以是 auto、auto:5、10、10,5 或 10,5,10,5（毫米）。")
+                    .arg(options.value(TaskOption::Crop).toString()));
         if (line.files.isEmpty())
             return error(tr("%1 需要要处理的文件。").arg(name));
         if (parser.isSet(outdir) && parser.value(outdir).isEmpty())

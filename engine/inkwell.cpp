@@ -2,6 +2,7 @@
 
 #include "batchsupport.h"
 #include "compression.h"
+#include "croptool.h"
 #include "imageconversion.h"
 #include "mergetool.h"
 #include "officeconversion.h"
@@ -69,6 +70,7 @@ constexpr Operation operations[] = {
     {TaskType::RecognizeText, textrecognition::recognise},
     {TaskType::NUp, pagelayout::nUp},
     {TaskType::Booklet, pagelayout::booklet},
+    {TaskType::Crop, croptool::crop},
 };
 
 const Operation *operation(int task)

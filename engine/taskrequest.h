@@ -28,6 +28,7 @@ enum TaskType : qint32 {
     RecognizeText = 9,
     NUp = 10,
     Booklet = 11,
+    Crop = 12,
 };
 
 // Keys of TaskRequest::options; the values of most are the enums below.
@@ -69,6 +70,8 @@ inline constexpr QLatin1StringView PageRange{"pageRange"};
 inline constexpr QLatin1StringView PagesPerSheet{"pagesPerSheet"};
 inline constexpr QLatin1StringView PageOrder{"pageOrder"};
 inline constexpr QLatin1StringView Borders{"borders"};
+// Crop: what to cut, as cropspec reads it ("auto", "auto:5", "10", "10,5", "10,5,10,5").
+inline constexpr QLatin1StringView Crop{"crop"};
 } // namespace TaskOption
 
 // The value of TaskOption::SaveOption; the other enums are named as their keys.

@@ -135,6 +135,20 @@ constexpr Info table[] = {
          "CommandLine",
          "不打开窗口，把页面排成骑马钉小册子（每面两页，对折后按顺序阅读），写入新文件。"),
      .outputTag = "-booklet"},
+    {.type = Crop,
+     .task = TaskType::Crop,
+     .navigationText = QT_TRANSLATE_NOOP("SideNavigationBar", "裁剪页面"),
+     .navigationIcon = ":/res/icons/modern/crop-big.png",
+     .tabText = QT_TRANSLATE_NOOP("MainPage", "裁剪页面"),
+     .tabIcon = ":/res/icons/modern/crop.png",
+     .rewritesPdf = true,
+     .verb = "crop",
+     .verbHelp = QT_TRANSLATE_NOOP(
+         "CommandLine", "不打开窗口，裁掉页边写入新文件：auto 按内容裁剪（auto:5 留 5 毫米），"
+                        "或按毫米裁掉页边：10、10,5 或 上,右,下,左。"),
+     .verbValueName = QT_TRANSLATE_NOOP("CommandLine", "裁剪"),
+     .verbKey = TaskOption::Crop,
+     .outputTag = "-cropped"},
 };
 
 constexpr const char *PagesHelp =
@@ -170,6 +184,7 @@ constexpr Option options[] = {
     {NUp, "borders", QT_TRANSLATE_NOOP("CommandLine", "在每页周围画边框。"), nullptr,
      TaskOption::Borders, nullptr},
     {Booklet, "pages", PagesHelp, PagesValue, TaskOption::PageRange, nullptr},
+    {Crop, "pages", PagesHelp, PagesValue, TaskOption::PageRange, nullptr},
 };
 
 } // namespace

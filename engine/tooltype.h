@@ -28,6 +28,7 @@ enum : int {
     RecognizeText = 9,
     NUp = 10,
     Booklet = 11,
+    Crop = 12,
 };
 
 // How the files of one start become jobs.

@@ -60,6 +60,7 @@ ICONS = [
     ("icons/modern/ocr.png", "glyph", "file-text", TEXT_2, 48),
     ("icons/modern/nup.png", "glyph", "layout-grid", TEXT_2, 48),
     ("icons/modern/booklet.png", "glyph", "booklet", TEXT_2, 48),
+    ("icons/modern/crop.png", "glyph", "crop", TEXT_2, 48),
     ("icons/modern/compress-big.png", "glyph", "arrows-diagonal-minimize-2", ACCENT, 64),
     ("icons/modern/convert-big.png", "glyph", "transform", ACCENT, 64),
     ("icons/modern/image-big.png", "glyph", "photo", ACCENT, 64),
@@ -69,6 +70,7 @@ ICONS = [
     ("icons/modern/ocr-big.png", "glyph", "file-text", ACCENT, 64),
     ("icons/modern/nup-big.png", "glyph", "layout-grid", ACCENT, 64),
     ("icons/modern/booklet-big.png", "glyph", "booklet", ACCENT, 64),
+    ("icons/modern/crop-big.png", "glyph", "crop", ACCENT, 64),
     ("icons/modern/documents-big.png", "glyph", "files", ACCENT, 64),
     # Files
     ("icons/modern/file-pdf.png", "glyph", "file-type-pdf", DANGER, 64),

@@ -1,6 +1,7 @@
 #include "batchoptionspanel.h"
 
 #include "iconbutton.h"
+#include "kitstyle.h"
 #include "outputlocationchoice.h"
 #include "pagerange.h"
 #include "passwordinput.h"
@@ -22,20 +23,28 @@ void BatchOptionsPanel::updateStartButton()
     startButton()->setToolTip(blocker);
 }
 
-QLineEdit *BatchOptionsPanel::addPageRangeField()
+QLineEdit *BatchOptionsPanel::addTextField(const QString &objectName, const QString &placeholder)
 {
-    addSection(tr("页面范围"));
-    m_pageRange = new QLineEdit(this);
-    m_pageRange->setObjectName(QStringLiteral("pageRangeEdit"));
-    m_pageRange->setPlaceholderText(tr("全部页面；或 odd、even、1-3,7"));
-    m_pageRange->setClearButtonEnabled(true);
-    m_pageRange->setStyleSheet(
+    auto *field = new QLineEdit(this);
+    field->setObjectName(objectName);
+    field->setPlaceholderText(placeholder);
+    field->setClearButtonEnabled(true);
+    field->setFont(KitStyle::font(KitStyle::Regular14, font()));
+    field->setStyleSheet(
         QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; "
                        "border-radius: 8px; min-height: 36px; padding: 0 10px; font-size: 14px; }"
                        "QLineEdit:focus { border-color: %4; }")
             .arg(Theme::textPrimary, Theme::surface, Theme::borderStrong, Theme::accent));
-    connect(m_pageRange, &QLineEdit::textChanged, this, &BatchOptionsPanel::updateStartButton);
-    addControl(m_pageRange);
+    connect(field, &QLineEdit::textChanged, this, &BatchOptionsPanel::updateStartButton);
+    addControl(field);
+    return field;
+}
+
+QLineEdit *BatchOptionsPanel::addPageRangeField()
+{
+    addSection(tr("页面范围"));
+    m_pageRange =
+        addTextField(QStringLiteral("pageRangeEdit"), tr("全部页面；或 odd、even、1-3,7"));
     return m_pageRange;
 }
 

@@ -39,6 +39,8 @@ protected:
     // The pages field of a page tool under its heading ("all", "odd", "even", "1-3,7"), its start
     // button kept up to date; pageRangeBlocker() says what is wrong with what was typed.
     QLineEdit *addPageRangeField();
+    // A one-line field, its start button kept up to date.
+    QLineEdit *addTextField(const QString &objectName, const QString &placeholder);
     QString pageRangeBlocker() const;
     QVariantMap pageRangeOptions() const;
     // The password and save option of an encrypt or unlock job.

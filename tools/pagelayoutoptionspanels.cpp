@@ -1,34 +1,19 @@
 #include "pagelayoutoptionspanels.h"
 
-#include "kitstyle.h"
+#include "cropspec.h"
 #include "moderncombobox.h"
 #include "moreoption.h"
 
 #include <QCheckBox>
-#include <QLabel>
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QLabel *description(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(u"pageLayoutDescription"_s);
-    label->setWordWrap(true);
-    label->setFont(KitStyle::font(KitStyle::Regular14, parent->font()));
-    label->setStyleSheet(KitStyle::plainLabelStyle());
-    return label;
-}
-
-} // namespace
 
 NUpOptionsPanel::NUpOptionsPanel(QWidget *parent)
     : BatchOptionsPanel(tr("多页合一"), tr("开始"), Location::WithSourceFolder, parent)
 {
     setObjectName(u"nUpOptionsPanel"_s);
-    addSpacing(10);
-    addControl(description(tr("把几页缩小排在一张纸上，写入新文件，原文件不变"), this));
+    addDescription(tr("把几页缩小排在一张纸上，写入新文件，原文件不变"), u"nUpDescription"_s);
 
     addSection(tr("每张纸的页数"));
     m_perSheet =
@@ -63,10 +48,47 @@ BookletOptionsPanel::BookletOptionsPanel(QWidget *parent)
     : BatchOptionsPanel(tr("小册子"), tr("开始"), Location::WithSourceFolder, parent)
 {
     setObjectName(u"bookletOptionsPanel"_s);
-    addSpacing(10);
-    addControl(description(tr("每面排两页，双面打印后对折装订，即按顺序阅读；页数不是 4 "
-                              "的倍数时在末尾补空白页"),
-                           this));
+    addDescription(tr("每面排两页，双面打印后对折装订，即按顺序阅读；页数不是 4 "
+                      "的倍数时在末尾补空白页"),
+                   u"bookletDescription"_s);
     addPageRangeField();
     updateStartButton();
+}
+
+CropOptionsPanel::CropOptionsPanel(QWidget *parent)
+    : BatchOptionsPanel(tr("裁剪页面"), tr("开始"), Location::WithSourceFolder, parent)
+{
+    setObjectName(u"cropOptionsPanel"_s);
+    addDescription(tr("只改变页面显示的范围，内容保留在文件中，可以再恢复"), u"cropDescription"_s);
+    addSection(tr("裁剪方式"));
+    m_mode = addOptionCombo(u"cropModeComboBox"_s,
+                            {{tr("自动裁掉空白页边"), 0}, {tr("按页边距裁剪"), 1}});
+    addSection(tr("页边距（毫米）"));
+    m_margins = addTextField(u"cropMarginsEdit"_s, tr("10，或 上,右,下,左"));
+    m_margins->setText(u"3"_s);
+    addPageRangeField();
+    updateStartButton();
+}
+
+QString CropOptionsPanel::crop() const
+{
+    const QString margins = m_margins->text().trimmed();
+    if (optionValue(m_mode) == 0)
+        return margins.isEmpty() ? u"auto"_s : u"auto:"_s + margins;
+    return margins;
+}
+
+QString CropOptionsPanel::startBlocker() const
+{
+    if (!cropspec::parse(crop()))
+        return optionValue(m_mode) == 0 ? tr("自动裁剪时请填写一个页边距")
+                                        : tr("页边距应为 1、2 或 4 个数");
+    return pageRangeBlocker();
+}
+
+QVariantMap CropOptionsPanel::options() const
+{
+    QVariantMap result = pageRangeOptions();
+    result.insert(TaskOption::Crop, crop());
+    return result;
 }

@@ -35,3 +35,22 @@ public:
 protected:
     QVariantMap options() const override { return pageRangeOptions(); }
 };
+
+// Cropping: to the content's bounds, or by margins in millimetres, of all the pages or some.
+class CropOptionsPanel : public BatchOptionsPanel
+{
+    Q_OBJECT
+
+public:
+    explicit CropOptionsPanel(QWidget *parent = nullptr);
+    QString startBlocker() const override;
+
+protected:
+    QVariantMap options() const override;
+
+private:
+    QString crop() const;
+
+    ModernComboBox *m_mode = nullptr;
+    QLineEdit *m_margins = nullptr;
+};

@@ -52,14 +52,8 @@ TextRecognitionOptionsPanel::TextRecognitionOptionsPanel(QWidget *parent)
     : BatchOptionsPanel(tr("文字识别"), tr("识别"), Location::WithSourceFolder, parent)
 {
     setObjectName(u"textRecognitionOptionsPanel"_s);
-    addSpacing(10);
-    auto *description =
-        new QLabel(tr("识别扫描页面中的文字，使 PDF 可以搜索和复制，页面外观不变"), this);
-    description->setObjectName(u"recognitionDescription"_s);
-    description->setWordWrap(true);
-    description->setFont(KitStyle::font(KitStyle::Regular14, font()));
-    description->setStyleSheet(KitStyle::plainLabelStyle());
-    addControl(description);
+    addDescription(tr("识别扫描页面中的文字，使 PDF 可以搜索和复制，页面外观不变"),
+                   u"recognitionDescription"_s);
 
     addSection(tr("识别语言"));
     QStringList installed = Inkwell::recognitionLanguages();

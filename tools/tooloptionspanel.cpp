@@ -165,6 +165,18 @@ void ToolOptionsPanel::addSpacing(int pixels)
     m_sections->addSpacing(pixels);
 }
 
+QLabel *ToolOptionsPanel::addDescription(const QString &text, const QString &objectName)
+{
+    addSpacing(10);
+    auto *label = new QLabel(text, this);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setFont(KitStyle::font(KitStyle::Regular14, font()));
+    label->setStyleSheet(KitStyle::plainLabelStyle());
+    m_sections->addWidget(label);
+    return label;
+}
+
 QLabel *ToolOptionsPanel::addErrorLabel(const QString &objectName)
 {
     auto *label = new QLabel(this);

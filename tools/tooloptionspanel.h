@@ -42,6 +42,8 @@ protected:
     void addSection(const QString &heading);
     void addControl(QWidget *control);
     void addSpacing(int pixels);
+    // A paragraph saying what the tool does, under the title.
+    QLabel *addDescription(const QString &text, const QString &objectName);
     // An error text below a field; hidden until the panel shows it.
     QLabel *addErrorLabel(const QString &objectName);
     // A combo box of option entries, the first one current.

@@ -107,6 +107,14 @@ BookletPage::BookletPage(QWidget *parent)
     setPasswordCheck(FileProtectionCheck::Ask::OpenPassword);
 }
 
+CropPage::CropPage(QWidget *parent)
+    : BatchToolPage(ToolType::Crop, new CropOptionsPanel, parent)
+{
+    setObjectName(u"cropPage"_s);
+    setIntake(tr("从你的桌面上添加或拖放PDF文件，裁剪页面。"));
+    setPasswordCheck(FileProtectionCheck::Ask::OpenPassword);
+}
+
 namespace ToolPageFactory {
 namespace {
 
@@ -132,6 +140,7 @@ constexpr struct
     {ToolType::RecognizeText, make<TextRecognitionPage>},
     {ToolType::NUp, make<NUpPage>},
     {ToolType::Booklet, make<BookletPage>},
+    {ToolType::Crop, make<CropPage>},
 };
 
 } // namespace

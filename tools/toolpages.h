@@ -86,6 +86,15 @@ public:
     explicit NUpPage(QWidget *parent = nullptr);
 };
 
+// Crops pages to their content or by margins.
+class CropPage : public BatchToolPage
+{
+    Q_OBJECT
+
+public:
+    explicit CropPage(QWidget *parent = nullptr);
+};
+
 // Lays the pages out as a booklet for saddle stitching.
 class BookletPage : public BatchToolPage
 {

@@ -508,6 +508,68 @@
         <source>在每页周围画边框。</source>
         <translation>يرسم إطارًا حول كل صفحة.</translation>
     </message>
+    <message>
+        <source>无法理解的裁剪：%1。可以是 auto、auto:5、10、10,5 或 10,5,10,5（毫米）。</source>
+        <translation>تعذّر فهم القص: %1. يمكن أن يكون auto أو auto:5 أو 10 أو 10,5 أو 10,5,10,5 (بالمليمتر).</translation>
+    </message>
+    <message>
+        <source>不打开窗口，裁掉页边写入新文件：auto 按内容裁剪（auto:5 留 5 毫米），或按毫米裁掉页边：10、10,5 或 上,右,下,左。</source>
+        <translation>دون فتح نافذة، يقص الهوامش في ملف جديد: auto يقص حتى المحتوى (auto:5 يترك 5 مم)، أو هوامش بالمليمتر: 10 أو 10,5 أو أعلى,يمين,أسفل,يسار.</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>القص</translation>
+    </message>
+</context>
+<context>
+    <name>CropOptionsPanel</name>
+    <message>
+        <source>裁剪页面</source>
+        <translation>قص الصفحات</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>只改变页面显示的范围，内容保留在文件中，可以再恢复</source>
+        <translation>يغيّر ما تعرضه الصفحات فقط؛ يبقى المحتوى في الملف ويمكن استعادته</translation>
+    </message>
+    <message>
+        <source>裁剪方式</source>
+        <translation>طريقة القص</translation>
+    </message>
+    <message>
+        <source>自动裁掉空白页边</source>
+        <translation>قص الهوامش الفارغة تلقائيًا</translation>
+    </message>
+    <message>
+        <source>按页边距裁剪</source>
+        <translation>القص حسب الهوامش</translation>
+    </message>
+    <message>
+        <source>页边距（毫米）</source>
+        <translation>الهوامش (مم)</translation>
+    </message>
+    <message>
+        <source>10，或 上,右,下,左</source>
+        <translation>10، أو أعلى,يمين,أسفل,يسار</translation>
+    </message>
+    <message>
+        <source>自动裁剪时请填写一个页边距</source>
+        <translation>أدخل هامشًا واحدًا للقص التلقائي</translation>
+    </message>
+    <message>
+        <source>页边距应为 1、2 或 4 个数</source>
+        <translation>الهوامش 1 أو 2 أو 4 أرقام</translation>
+    </message>
+</context>
+<context>
+    <name>CropPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，裁剪页面。</source>
+        <translation>أضف ملفات PDF أو اسحبها وأفلتها من سطح المكتب لقص صفحاتها.</translation>
+    </message>
 </context>
 <context>
     <name>CustomTabBar</name>
@@ -890,6 +952,10 @@
     <message>
         <source>小册子</source>
         <translation>كتيّب</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>قص الصفحات</translation>
     </message>
 </context>
 <context>
@@ -3554,6 +3620,10 @@
     <message>
         <source>小册子</source>
         <translation>كتيّب</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>قص الصفحات</translation>
     </message>
 </context>
 <context>

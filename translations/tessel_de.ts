@@ -504,6 +504,68 @@
         <source>在每页周围画边框。</source>
         <translation>Einen Rahmen um jede Seite zeichnen.</translation>
     </message>
+    <message>
+        <source>无法理解的裁剪：%1。可以是 auto、auto:5、10、10,5 或 10,5,10,5（毫米）。</source>
+        <translation>Zuschnitt nicht verständlich: %1. Möglich sind auto, auto:5, 10, 10,5 oder 10,5,10,5 (Millimeter).</translation>
+    </message>
+    <message>
+        <source>不打开窗口，裁掉页边写入新文件：auto 按内容裁剪（auto:5 留 5 毫米），或按毫米裁掉页边：10、10,5 或 上,右,下,左。</source>
+        <translation>Ohne Fenster die Ränder abschneiden, in eine neue Datei: auto schneidet auf den Inhalt zu (auto:5 lässt 5 mm), oder Ränder in Millimetern: 10, 10,5 oder oben,rechts,unten,links.</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Zuschnitt</translation>
+    </message>
+</context>
+<context>
+    <name>CropOptionsPanel</name>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Seiten zuschneiden</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>只改变页面显示的范围，内容保留在文件中，可以再恢复</source>
+        <translation>Ändert nur, was die Seiten zeigen; der Inhalt bleibt in der Datei und lässt sich wiederherstellen</translation>
+    </message>
+    <message>
+        <source>裁剪方式</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>自动裁掉空白页边</source>
+        <translation>Leere Ränder automatisch abschneiden</translation>
+    </message>
+    <message>
+        <source>按页边距裁剪</source>
+        <translation>Nach Rändern zuschneiden</translation>
+    </message>
+    <message>
+        <source>页边距（毫米）</source>
+        <translation>Ränder (mm)</translation>
+    </message>
+    <message>
+        <source>10，或 上,右,下,左</source>
+        <translation>10 oder oben,rechts,unten,links</translation>
+    </message>
+    <message>
+        <source>自动裁剪时请填写一个页边距</source>
+        <translation>Für den automatischen Zuschnitt einen Rand angeben</translation>
+    </message>
+    <message>
+        <source>页边距应为 1、2 或 4 个数</source>
+        <translation>Ränder sind 1, 2 oder 4 Zahlen</translation>
+    </message>
+</context>
+<context>
+    <name>CropPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，裁剪页面。</source>
+        <translation>Fügen Sie PDF-Dateien von Ihrem Desktop hinzu oder ziehen Sie sie hierher, um ihre Seiten zuzuschneiden.</translation>
+    </message>
 </context>
 <context>
     <name>CustomTabBar</name>
@@ -886,6 +948,10 @@
     <message>
         <source>小册子</source>
         <translation>Broschüre</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Seiten zuschneiden</translation>
     </message>
 </context>
 <context>
@@ -3542,6 +3608,10 @@ Seiten %2-%3</translation>
     <message>
         <source>小册子</source>
         <translation>Broschüre</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Seiten zuschneiden</translation>
     </message>
 </context>
 <context>

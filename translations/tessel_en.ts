@@ -504,6 +504,68 @@
         <source>在每页周围画边框。</source>
         <translation>Draw a border around each page.</translation>
     </message>
+    <message>
+        <source>无法理解的裁剪：%1。可以是 auto、auto:5、10、10,5 或 10,5,10,5（毫米）。</source>
+        <translation>Cannot read the crop: %1. It can be auto, auto:5, 10, 10,5 or 10,5,10,5 (millimeters).</translation>
+    </message>
+    <message>
+        <source>不打开窗口，裁掉页边写入新文件：auto 按内容裁剪（auto:5 留 5 毫米），或按毫米裁掉页边：10、10,5 或 上,右,下,左。</source>
+        <translation>Without opening a window, cut the margins off into a new file: auto crops to the content (auto:5 leaves 5 mm), or give margins in millimeters: 10, 10,5 or top,right,bottom,left.</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>crop</translation>
+    </message>
+</context>
+<context>
+    <name>CropOptionsPanel</name>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Crop pages</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>只改变页面显示的范围，内容保留在文件中，可以再恢复</source>
+        <translation>Changes only what the pages show; the content stays in the file and can be brought back</translation>
+    </message>
+    <message>
+        <source>裁剪方式</source>
+        <translation>How to crop</translation>
+    </message>
+    <message>
+        <source>自动裁掉空白页边</source>
+        <translation>Cut blank margins automatically</translation>
+    </message>
+    <message>
+        <source>按页边距裁剪</source>
+        <translation>Cut by margins</translation>
+    </message>
+    <message>
+        <source>页边距（毫米）</source>
+        <translation>Margins (mm)</translation>
+    </message>
+    <message>
+        <source>10，或 上,右,下,左</source>
+        <translation>10, or top,right,bottom,left</translation>
+    </message>
+    <message>
+        <source>自动裁剪时请填写一个页边距</source>
+        <translation>Give one margin for automatic cropping</translation>
+    </message>
+    <message>
+        <source>页边距应为 1、2 或 4 个数</source>
+        <translation>Margins are 1, 2 or 4 numbers</translation>
+    </message>
+</context>
+<context>
+    <name>CropPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，裁剪页面。</source>
+        <translation>Add or drop PDF files from your desktop to crop their pages.</translation>
+    </message>
 </context>
 <context>
     <name>CustomTabBar</name>
@@ -886,6 +948,10 @@
     <message>
         <source>小册子</source>
         <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Crop pages</translation>
     </message>
 </context>
 <context>
@@ -3542,6 +3608,10 @@ Pages %2-%3</translation>
     <message>
         <source>小册子</source>
         <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Crop pages</translation>
     </message>
 </context>
 <context>

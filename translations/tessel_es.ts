@@ -504,6 +504,68 @@
         <source>在每页周围画边框。</source>
         <translation>Dibuja un borde alrededor de cada página.</translation>
     </message>
+    <message>
+        <source>无法理解的裁剪：%1。可以是 auto、auto:5、10、10,5 或 10,5,10,5（毫米）。</source>
+        <translation>No se entiende el recorte: %1. Puede ser auto, auto:5, 10, 10,5 o 10,5,10,5 (milímetros).</translation>
+    </message>
+    <message>
+        <source>不打开窗口，裁掉页边写入新文件：auto 按内容裁剪（auto:5 留 5 毫米），或按毫米裁掉页边：10、10,5 或 上,右,下,左。</source>
+        <translation>Sin abrir ninguna ventana, recorta los márgenes en un archivo nuevo: auto recorta al contenido (auto:5 deja 5 mm), o márgenes en milímetros: 10, 10,5 o arriba,derecha,abajo,izquierda.</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>recorte</translation>
+    </message>
+</context>
+<context>
+    <name>CropOptionsPanel</name>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Recortar páginas</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>只改变页面显示的范围，内容保留在文件中，可以再恢复</source>
+        <translation>Solo cambia lo que muestran las páginas; el contenido sigue en el archivo y se puede recuperar</translation>
+    </message>
+    <message>
+        <source>裁剪方式</source>
+        <translation>Modo de recorte</translation>
+    </message>
+    <message>
+        <source>自动裁掉空白页边</source>
+        <translation>Recortar automáticamente los márgenes en blanco</translation>
+    </message>
+    <message>
+        <source>按页边距裁剪</source>
+        <translation>Recortar por márgenes</translation>
+    </message>
+    <message>
+        <source>页边距（毫米）</source>
+        <translation>Márgenes (mm)</translation>
+    </message>
+    <message>
+        <source>10，或 上,右,下,左</source>
+        <translation>10, o arriba,derecha,abajo,izquierda</translation>
+    </message>
+    <message>
+        <source>自动裁剪时请填写一个页边距</source>
+        <translation>Indique un solo margen para el recorte automático</translation>
+    </message>
+    <message>
+        <source>页边距应为 1、2 或 4 个数</source>
+        <translation>Los márgenes son 1, 2 o 4 números</translation>
+    </message>
+</context>
+<context>
+    <name>CropPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，裁剪页面。</source>
+        <translation>Añada archivos PDF o arrástrelos desde su escritorio para recortar sus páginas.</translation>
+    </message>
 </context>
 <context>
     <name>CustomTabBar</name>
@@ -886,6 +948,10 @@
     <message>
         <source>小册子</source>
         <translation>Folleto</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Recortar páginas</translation>
     </message>
 </context>
 <context>
@@ -3542,6 +3608,10 @@ Páginas %2-%3</translation>
     <message>
         <source>小册子</source>
         <translation>Folleto</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Recortar páginas</translation>
     </message>
 </context>
 <context>

@@ -504,6 +504,68 @@
         <source>在每页周围画边框。</source>
         <translation>Tracer un cadre autour de chaque page.</translation>
     </message>
+    <message>
+        <source>无法理解的裁剪：%1。可以是 auto、auto:5、10、10,5 或 10,5,10,5（毫米）。</source>
+        <translation>Recadrage incompréhensible&#xa0;: %1. Il peut valoir auto, auto:5, 10, 10,5 ou 10,5,10,5 (millimètres).</translation>
+    </message>
+    <message>
+        <source>不打开窗口，裁掉页边写入新文件：auto 按内容裁剪（auto:5 留 5 毫米），或按毫米裁掉页边：10、10,5 或 上,右,下,左。</source>
+        <translation>Sans ouvrir de fenêtre, couper les marges dans un nouveau fichier&#xa0;: auto recadre sur le contenu (auto:5 laisse 5 mm), ou des marges en millimètres&#xa0;: 10, 10,5 ou haut,droite,bas,gauche.</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>recadrage</translation>
+    </message>
+</context>
+<context>
+    <name>CropOptionsPanel</name>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Recadrer les pages</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>只改变页面显示的范围，内容保留在文件中，可以再恢复</source>
+        <translation>Ne change que la partie affichée des pages&#xa0;; le contenu reste dans le fichier et peut être rétabli</translation>
+    </message>
+    <message>
+        <source>裁剪方式</source>
+        <translation>Mode de recadrage</translation>
+    </message>
+    <message>
+        <source>自动裁掉空白页边</source>
+        <translation>Couper automatiquement les marges blanches</translation>
+    </message>
+    <message>
+        <source>按页边距裁剪</source>
+        <translation>Couper selon des marges</translation>
+    </message>
+    <message>
+        <source>页边距（毫米）</source>
+        <translation>Marges (mm)</translation>
+    </message>
+    <message>
+        <source>10，或 上,右,下,左</source>
+        <translation>10, ou haut,droite,bas,gauche</translation>
+    </message>
+    <message>
+        <source>自动裁剪时请填写一个页边距</source>
+        <translation>Indiquez une seule marge pour le recadrage automatique</translation>
+    </message>
+    <message>
+        <source>页边距应为 1、2 或 4 个数</source>
+        <translation>Les marges sont 1, 2 ou 4 nombres</translation>
+    </message>
+</context>
+<context>
+    <name>CropPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，裁剪页面。</source>
+        <translation>Ajoutez des fichiers PDF ou faites-les glisser depuis votre bureau pour recadrer leurs pages.</translation>
+    </message>
 </context>
 <context>
     <name>CustomTabBar</name>
@@ -886,6 +948,10 @@
     <message>
         <source>小册子</source>
         <translation>Livret</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Recadrer les pages</translation>
     </message>
 </context>
 <context>
@@ -3542,6 +3608,10 @@ Pages %2-%3</translation>
     <message>
         <source>小册子</source>
         <translation>Livret</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Recadrer les pages</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,68 @@
         <source>在每页周围画边框。</source>
         <translation>各ページの周りに枠線を描きます。</translation>
     </message>
+    <message>
+        <source>无法理解的裁剪：%1。可以是 auto、auto:5、10、10,5 或 10,5,10,5（毫米）。</source>
+        <translation>トリミングの指定を読み取れません: %1。auto、auto:5、10、10,5、10,5,10,5（ミリメートル）のいずれかです。</translation>
+    </message>
+    <message>
+        <source>不打开窗口，裁掉页边写入新文件：auto 按内容裁剪（auto:5 留 5 毫米），或按毫米裁掉页边：10、10,5 或 上,右,下,左。</source>
+        <translation>ウィンドウを開かずに余白を切り取り、新しいファイルに書き込みます: auto は内容に合わせて切り取り（auto:5 は5 mm残す）、またはミリメートルで余白を指定: 10、10,5、上,右,下,左。</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>トリミング</translation>
+    </message>
+</context>
+<context>
+    <name>CropOptionsPanel</name>
+    <message>
+        <source>裁剪页面</source>
+        <translation>ページのトリミング</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>只改变页面显示的范围，内容保留在文件中，可以再恢复</source>
+        <translation>ページの表示範囲だけを変更します。内容はファイルに残り、元に戻せます</translation>
+    </message>
+    <message>
+        <source>裁剪方式</source>
+        <translation>トリミング方法</translation>
+    </message>
+    <message>
+        <source>自动裁掉空白页边</source>
+        <translation>空白の余白を自動で切り取る</translation>
+    </message>
+    <message>
+        <source>按页边距裁剪</source>
+        <translation>余白を指定して切り取る</translation>
+    </message>
+    <message>
+        <source>页边距（毫米）</source>
+        <translation>余白（mm）</translation>
+    </message>
+    <message>
+        <source>10，或 上,右,下,左</source>
+        <translation>10、または 上,右,下,左</translation>
+    </message>
+    <message>
+        <source>自动裁剪时请填写一个页边距</source>
+        <translation>自動トリミングでは余白を1つ指定してください</translation>
+    </message>
+    <message>
+        <source>页边距应为 1、2 或 4 个数</source>
+        <translation>余白は1つ、2つ、または4つの数値です</translation>
+    </message>
+</context>
+<context>
+    <name>CropPage</name>
+    <message>
+        <source>从你的桌面上添加或拖放PDF文件，裁剪页面。</source>
+        <translation>デスクトップからPDFファイルを追加またはドロップして、ページをトリミングします。</translation>
+    </message>
 </context>
 <context>
     <name>CustomTabBar</name>
@@ -885,6 +947,10 @@
     <message>
         <source>小册子</source>
         <translation>小冊子</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>ページのトリミング</translation>
     </message>
 </context>
 <context>
@@ -3539,6 +3605,10 @@
     <message>
         <source>小册子</source>
         <translation>小冊子</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>ページのトリミング</translation>
     </message>
 </context>
 <context>

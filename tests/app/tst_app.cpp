@@ -229,7 +229,7 @@ void TestApp::unknownToolIdsIgnored_data()
 {
     QTest::addColumn<int>("type");
     QTest::newRow("0") << 0;
-    QTest::newRow("12") << 12;
+    QTest::newRow("13") << 13;
     QTest::newRow("-1") << -1;
     QTest::newRow("100") << 100;
 }

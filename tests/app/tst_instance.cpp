@@ -255,6 +255,11 @@ void TestInstance::toolCommandLines_data()
     QTest::newRow("pages per sheet it cannot lay out")
         << QStringList{u"--nup"_s, u"3"_s, u"{dir}/a.pdf"_s} << QString() << 2 << QStringList{}
         << QStringList{};
+    QTest::newRow("crop by margins, odd pages")
+        << QStringList{u"--crop"_s, u"10,5"_s, u"--pages"_s, u"odd"_s, u"{dir}/a.pdf"_s}
+        << QString() << 0 << QStringList{u"{dir}/a-cropped.pdf"_s} << QStringList{u"pdf:3"_s};
+    QTest::newRow("a crop it cannot read") << QStringList{u"--crop"_s, u"wide"_s, u"{dir}/a.pdf"_s}
+                                           << QString() << 2 << QStringList{} << QStringList{};
     QTest::newRow("a page range it cannot read")
         << QStringList{u"--booklet"_s, u"--pages"_s, u"3-1"_s, u"{dir}/a.pdf"_s} << QString() << 2
         << QStringList{} << QStringList{};

@@ -368,6 +368,14 @@ int main(int argc, char *argv[])
     save(zoomed(window->titleBar()->grab()), u"titlebar"_s);
 
     auto *page = qobject_cast<MainPage *>(window->contentWidget());
+    // The page tools' tabs, their option panels in full.
+    for (int t : {ToolType::NUp, ToolType::Booklet, ToolType::Crop}) {
+        page->onToolClicked(t);
+        settle();
+        save(screenAround(window), u"tool-%1"_s.arg(t));
+        page->tabWidget()->removeTab(page->tabWidget()->currentIndex());
+    }
+    page->tabWidget()->setCurrentIndex(0);
     WorkspaceFactory::setViewerTabMaker(
         [](QWidget *parent) { return new PictureViewerTab(parent); });
     page->onToolClicked(ToolType::Compress);

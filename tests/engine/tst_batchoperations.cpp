@@ -1299,6 +1299,105 @@ private slots:
             QCOMPARE(places, sheets.at(sheet));
         }
     }
+
+    // Crop boxes read back with poppler (pdfinfo), content with pdftotext on the source.
+    void crop_data()
+    {
+        QTest::addColumn<QString>("crop");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<int>("rotate");
+        // Per page: the crop box expected (user space), or empty for "keep the whole page" and
+        // a null rect for "the content's bounds" (checked against the text).
+        QTest::addColumn<QList<QRectF>>("boxes");
+        const double mm = 72.0 / 25.4;
+        QTest::newRow("auto, every line kept, the margins gone")
+            << u"auto"_s << QString() << 0 << QList<QRectF>{QRectF(), QRectF()};
+        QTest::newRow("margins top and bottom 10, sides 5, on a page turned 90")
+            << u"10,5"_s << QString() << 90
+            << QList<QRectF>{
+                   QRectF(QPointF(10 * mm, 5 * mm), QPointF(595 - 10 * mm, 842 - 5 * mm)),
+                   QRectF(QPointF(10 * mm, 5 * mm), QPointF(595 - 10 * mm, 842 - 5 * mm))};
+        QTest::newRow("each side its own margin, even pages only")
+            << u"10,20,30,40"_s << u"even"_s << 0
+            << QList<QRectF>{QRectF(0, 0, 595, 842), QRectF(QPointF(40 * mm, 30 * mm),
+                                                            QPointF(595 - 20 * mm, 842 - 10 * mm))};
+        QTest::newRow("margins that would leave nothing change nothing")
+            << u"200"_s << QString() << 0
+            << QList<QRectF>{QRectF(0, 0, 595, 842), QRectF(0, 0, 595, 842)};
+    }
+
+    void crop()
+    {
+        QFETCH(QString, crop);
+        QFETCH(QString, range);
+        QFETCH(int, rotate);
+        QFETCH(QList<QRectF>, boxes);
+        const QString folder =
+            freshFolder(u"crop-%1"_s.arg(QString::fromUtf8(QTest::currentDataTag()).left(12)));
+        QString source = textPdf(QDir(folder).filePath(u"plain.pdf"_s), 2);
+        if (rotate) {
+            const QString turned = QDir(folder).filePath(u"turned.pdf"_s);
+            QVERIFY(run(u"qpdf"_s, {u"--rotate=+%1"_s.arg(rotate), source, turned}));
+            source = turned;
+        }
+        TaskRequest r = request(TaskType::Crop);
+        r.inputFile = source;
+        r.outputPath = QDir(folder).filePath(u"cropped.pdf"_s);
+        r.options = {{TaskOption::Crop, crop}};
+        if (!range.isEmpty())
+            r.options.insert(TaskOption::PageRange, range);
+        JobContext job(r.taskId);
+        QVERIFY(Inkwell::run(r, job));
+        QVERIFY(qpdfCheck(r.outputPath));
+        QByteArray info;
+        QVERIFY(run(u"pdfinfo"_s, {u"-box"_s, u"-l"_s, u"2"_s, r.outputPath}, &info));
+        static const QRegularExpression cropLine(
+            uR"re(Page\s+(\d+) CropBox:\s+([\d.-]+)\s+([\d.-]+)\s+([\d.-]+)\s+([\d.-]+))re"_s);
+        QList<QRectF> found;
+        for (const QRegularExpressionMatch &m : cropLine.globalMatch(QString::fromUtf8(info)))
+            found.append(QRectF(QPointF(m.captured(2).toDouble(), m.captured(3).toDouble()),
+                                QPointF(m.captured(4).toDouble(), m.captured(5).toDouble())));
+        QCOMPARE(found.size(), boxes.size());
+        for (qsizetype page = 0; page < boxes.size(); ++page) {
+            const QRectF box = found.at(page);
+            if (!boxes.at(page).isNull()) {
+                QVERIFY2(qAbs(box.left() - boxes.at(page).left()) < 0.5 &&
+                             qAbs(box.top() - boxes.at(page).top()) < 0.5 &&
+                             qAbs(box.right() - boxes.at(page).right()) < 0.5 &&
+                             qAbs(box.bottom() - boxes.at(page).bottom()) < 0.5,
+                         qPrintable(u"page %1: %2,%3 %4,%5"_s.arg(page + 1)
+                                        .arg(box.left())
+                                        .arg(box.top())
+                                        .arg(box.right())
+                                        .arg(box.bottom())));
+                continue;
+            }
+            // Every word of the source inside the box (pdftotext counts y from the top), and
+            // at least 80% of the blank margin around them gone.
+            QByteArray words;
+            QVERIFY(run(u"pdftotext"_s,
+                        {u"-bbox"_s, u"-f"_s, QString::number(page + 1), u"-l"_s,
+                         QString::number(page + 1), source, u"-"_s},
+                        &words));
+            static const QRegularExpression word(
+                uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")re"_s);
+            QRectF content(40, 40, 120, 80); // the coloured block
+            for (const QRegularExpressionMatch &m : word.globalMatch(QString::fromUtf8(words)))
+                content |= QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                  QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+            const QRectF kept(QPointF(box.left(), 842 - box.bottom()),
+                              QPointF(box.right(), 842 - box.top()));
+            QVERIFY2(kept.adjusted(-1, -1, 1, 1).contains(content),
+                     qPrintable(u"content %1,%2 %3x%4 outside"_s.arg(content.x())
+                                    .arg(content.y())
+                                    .arg(content.width())
+                                    .arg(content.height())));
+            const double area = 595.0 * 842.0;
+            const double blank = area - content.width() * content.height();
+            const double cut = area - kept.width() * kept.height();
+            QVERIFY2(cut >= 0.8 * blank, qPrintable(u"%1 of %2 cut"_s.arg(cut).arg(blank)));
+        }
+    }
 };
 
 VELMORA_REGISTER_TEST(TestBatchOperations);

@@ -196,7 +196,7 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::newRow("1 has no task") << 1;
-        QTest::newRow("12 is beyond the last") << 12;
+        QTest::newRow("13 is beyond the last") << 13;
         QTest::newRow("negative") << -1;
         QTest::newRow("large") << 1000;
     }

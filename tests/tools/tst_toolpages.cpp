@@ -330,7 +330,7 @@ void TestToolPages::pageShapes()
         QCOMPARE(tool->stack()->widget(2), tool->taskList());
     }
     QVERIFY(!ToolPageFactory::create(0, nullptr));
-    QVERIFY(!ToolPageFactory::create(12, nullptr));
+    QVERIFY(!ToolPageFactory::create(13, nullptr));
 }
 
 void TestToolPages::startWithoutFilesDoesNothing()
@@ -412,6 +412,10 @@ void TestToolPages::requestContents_data()
         << 10 << QStringList{u"a.pdf"_s} << QStringList{u"{dir}/a-nup.pdf"_s}
         << QStringList{u"type:pageRangeEdit:odd"_s} << 10 << QList<QStringList>{{}}
         << QStringList{u"{dir}/a.pdf"_s} << QStringList{u"{dir}/a-nup(1).pdf"_s} << true;
+    QTest::newRow("crop by margins")
+        << 12 << QStringList{u"a.pdf"_s} << QStringList{}
+        << QStringList{u"type:cropMarginsEdit:0"_s} << 12 << QList<QStringList>{{}}
+        << QStringList{u"{dir}/a.pdf"_s} << QStringList{u"{dir}/a-cropped.pdf"_s} << true;
     QTest::newRow("booklet to the desktop")
         << 11 << QStringList{u"a.pdf"_s} << QStringList{} << QStringList{u"location:1"_s} << 11
         << QList<QStringList>{{}} << QStringList{u"{dir}/a.pdf"_s}

@@ -1,0 +1,175 @@
+#include "croptool.h"
+
+#include "annotationgeometry.h"
+#include "batchsupport.h"
+#include "cropspec.h"
+#include "jobcontext.h"
+#include "pagerange.h"
+#include "pathidentity.h"
+#include "pdfeditorbackend.h"
+#include "qpdfsupport.h"
+#include "stagedfile.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <algorithm>
+
+using namespace batchsupport;
+
+namespace croptool {
+namespace {
+
+constexpr double PointsPerMm = 72.0 / 25.4;
+// Darker than this is ink; paper, scanner haze and JPEG ringing are lighter.
+constexpr int InkLevel = 200;
+// A row or column holds content when this share of it is ink (a speck of dust does not).
+constexpr double InkShare = 0.004;
+// Renderings for auto-crop: enough pixels to find a margin to a point or two.
+constexpr int RenderLongSide = 1000;
+// What a crop must leave of a page's width and height.
+constexpr double LeastKept = 0.05;
+
+QMarginsF points(const QMarginsF &mm)
+{
+    return mm * PointsPerMm;
+}
+
+} // namespace
+
+std::optional<QMarginsF> contentMargins(const QImage &image, const QSizeF &size, double room)
+{
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    const int width = gray.width();
+    const int height = gray.height();
+    if (width == 0 || height == 0)
+        return std::nullopt;
+    QList<int> rowInk(height, 0);
+    QList<int> columnInk(width, 0);
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = gray.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            if (line[x] < InkLevel) {
+                ++rowInk[y];
+                ++columnInk[x];
+            }
+        }
+    }
+    const int rowNeed = std::max(2, int(width * InkShare));
+    const int columnNeed = std::max(2, int(height * InkShare));
+    const auto first = [](const QList<int> &ink, int need) {
+        const auto it = std::find_if(ink.cbegin(), ink.cend(), [need](int n) { return n >= need; });
+        return it == ink.cend() ? -1 : int(it - ink.cbegin());
+    };
+    const auto last = [](const QList<int> &ink, int need) {
+        for (qsizetype i = ink.size() - 1; i >= 0; --i) {
+            if (ink.at(i) >= need)
+                return int(i);
+        }
+        return -1;
+    };
+    const int top = first(rowInk, rowNeed);
+    const int left = first(columnInk, columnNeed);
+    if (top < 0 || left < 0)
+        return std::nullopt;
+    const int bottom = last(rowInk, rowNeed);
+    const int right = last(columnInk, columnNeed);
+    const double sx = size.width() / width;
+    const double sy = size.height() / height;
+    const auto cut = [room](double value) {
+        return std::max(0.0, value - room);
+    };
+    return QMarginsF(cut(left * sx), cut(top * sy), cut((width - 1 - right) * sx),
+                     cut((height - 1 - bottom) * sy));
+}
+
+bool crop(const TaskRequest &request, JobContext &job)
+{
+    const QString source = singleSource(request);
+    if (source.isEmpty() || !QFileInfo(source).isFile())
+        return fail(job, request, BatchFailure::SourceMissing, source,
+                    QStringLiteral("the source does not exist: %1").arg(source));
+    const QString target = pathidentity::internal(request.outputPath);
+    if (target.isEmpty())
+        return fail(job, request, BatchFailure::OutputFolderMissing, QString(),
+                    QStringLiteral("no output file"));
+    if (pathidentity::same(source, target))
+        return fail(job, request, BatchFailure::OutputIsInput, source,
+                    QStringLiteral("the output would overwrite the source"));
+    const std::optional<cropspec::Crop> spec =
+        cropspec::parse(request.options.value(TaskOption::Crop).toString());
+    if (!spec)
+        return fail(job, request, BatchFailure::Unknown, QString(),
+                    QStringLiteral("unreadable crop: %1")
+                        .arg(request.options.value(TaskOption::Crop).toString()));
+
+    const QString password = inputPassword(request.options, 0);
+    PdfBackendError error = PdfBackendError::NoError;
+    QString message;
+    std::shared_ptr<qpdfsupport::Source> input =
+        qpdfsupport::open(source, password, false, &error, &message);
+    if (!input)
+        return fail(job, request, failureOf(error), source, message);
+    if (input->encrypted && !input->repairedBytes.isEmpty())
+        return fail(job, request, BatchFailure::NotPdf, source,
+                    QStringLiteral("the protected document is too damaged to keep its protection"));
+    QPDF &pdf = *input->pdf;
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    const QList<int> chosen = pagerange::pages(
+        request.options.value(TaskOption::PageRange).toString(), int(pages.size()));
+    if (chosen.isEmpty())
+        return fail(job, request, BatchFailure::NoPages, source,
+                    QStringLiteral("no pages in the range"));
+
+    for (qsizetype n = 0; n < chosen.size(); ++n) {
+        if (job.cancelled())
+            return fail(job, request, BatchFailure::Cancelled, QString(),
+                        QStringLiteral("cancelled"));
+        const int index = chosen.at(n);
+        QPDFObjectHandle page = pages[size_t(index)].getObjectHandle();
+        const QRectF box = annotationgeometry::visibleBox(page);
+        const int rotation = qpdfsupport::ownRotation(page);
+        const QSizeF shown = rotation % 180 ? box.size().transposed() : box.size();
+        std::optional<QMarginsF> margins = points(spec->millimetres);
+        if (spec->automatic) {
+            PdfSourcePage drawn;
+            drawn.filePath = source;
+            drawn.password = password;
+            drawn.pageIndex = index;
+            drawn.pageSize = shown;
+            const QSize pixels =
+                shown.scaled(RenderLongSide, RenderLongSide, Qt::KeepAspectRatio).toSize();
+            const QImage image = PdfEditorBackend::renderPage(drawn, pixels, &error, &message);
+            if (image.isNull())
+                return fail(job, request, failureOf(error), source, message);
+            margins = contentMargins(image, shown, margins->left());
+        }
+        const QRectF kept = margins ? QRectF(QPointF(), shown).marginsRemoved(*margins) : QRectF();
+        if (kept.width() >= shown.width() * LeastKept &&
+            kept.height() >= shown.height() * LeastKept) {
+            const QRectF user = annotationgeometry::shownToUserRect(box, rotation, kept);
+            page.replaceKey("/CropBox",
+                            QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+                                user.left(), user.top(), user.right(), user.bottom())));
+        }
+        job.progress(int(100 * (n + 1) / chosen.size()));
+    }
+
+    StagedFile staged(QFileInfo(target).absolutePath(), &job);
+    if (!staged.isValid())
+        return failStaged(job, request, staged);
+    // Written as read, so the file keeps its protection.
+    const bool written = qpdfsupport::writeStaged(
+        pdf, staged.path(), [](QPDFWriter &writer) { writer.setObjectStreamMode(qpdf_o_preserve); },
+        &error, &message);
+    if (!written)
+        return fail(job, request, writeFailureOf(error, staged.folder()), staged.folder(), message);
+    return staged.commitTo(target) || failStaged(job, request, staged);
+}
+
+} // namespace croptool
