@@ -181,14 +181,9 @@ bool recognise(const TaskRequest &request, JobContext &job)
     const QString password = inputPassword(request.options, 0);
     PdfBackendError error = PdfBackendError::NoError;
     QString message;
-    std::shared_ptr<qpdfsupport::Source> input =
-        qpdfsupport::open(source, password, false, &error, &message);
+    std::shared_ptr<qpdfsupport::Source> input = batchsupport::openToRewrite(job, request, source);
     if (!input)
-        return fail(job, request, batchsupport::failureOf(error), source, message);
-    // A repaired copy is decrypted; written out it would lose the file's protection.
-    if (input->encrypted && !input->repairedBytes.isEmpty())
-        return fail(job, request, BatchFailure::NotPdf, source,
-                    u"the protected document is too damaged to keep its protection"_s);
+        return false;
     std::vector<QPDFObjectHandle> pages;
     try {
         pages = input->pdf->getAllPages();

@@ -90,6 +90,26 @@ QStringList sources(const TaskRequest &request)
     return result;
 }
 
+std::shared_ptr<qpdfsupport::Source> openToRewrite(JobContext &job, const TaskRequest &request,
+                                                   const QString &source, bool forceRepair)
+{
+    PdfBackendError error = PdfBackendError::NoError;
+    QString message;
+    std::shared_ptr<qpdfsupport::Source> input =
+        qpdfsupport::open(source, inputPassword(request.options, 0), forceRepair, &error, &message);
+    if (!input) {
+        fail(job, request, failureOf(error), source, message);
+        return nullptr;
+    }
+    // A repaired copy is decrypted; written out it would lose the file's protection.
+    if (input->encrypted && !input->repairedBytes.isEmpty()) {
+        fail(job, request, BatchFailure::NotPdf, source,
+             QStringLiteral("the protected document is too damaged to keep its protection"));
+        return nullptr;
+    }
+    return input;
+}
+
 SaveMode saveMode(const TaskRequest &request)
 {
     return replacesSource(request.options) ? SaveMode::ReplaceSource : SaveMode::NewFile;

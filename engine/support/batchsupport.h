@@ -11,6 +11,10 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcBatch)
 
+namespace qpdfsupport {
+struct Source;
+}
+
 // Reading of batch requests, shared by the engine's batch operations.
 namespace batchsupport {
 
@@ -20,6 +24,12 @@ QString singleSource(const TaskRequest &request);
 
 // The request's inputFiles, cleaned, in order.
 QStringList sources(const TaskRequest &request);
+
+// Opens source with the request's first password for a job that writes it anew keeping its
+// protection; null, the failure recorded, when it cannot be read, or when it is protected and
+// only a repaired copy (which is decrypted) could be read.
+std::shared_ptr<qpdfsupport::Source> openToRewrite(JobContext &job, const TaskRequest &request,
+                                                   const QString &source, bool forceRepair = false);
 
 // The request's save option; anything but ReplaceSource keeps the original.
 SaveMode saveMode(const TaskRequest &request);

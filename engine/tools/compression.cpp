@@ -175,14 +175,9 @@ bool run(const TaskRequest &request, JobContext &job, const QString &source, con
     PdfBackendError error = PdfBackendError::NoError;
     QString message;
     const QString password = inputPassword(request.options, 0);
-    std::shared_ptr<qpdfsupport::Source> input =
-        qpdfsupport::open(source, password, forceRepair, &error, &message);
+    std::shared_ptr<qpdfsupport::Source> input = openToRewrite(job, request, source, forceRepair);
     if (!input)
-        return fail(job, request, failureOf(error), source, message);
-    // A repaired copy is decrypted; written out it would lose the file's protection.
-    if (input->encrypted && !input->repairedBytes.isEmpty())
-        return fail(job, request, BatchFailure::NotPdf, source,
-                    QStringLiteral("the protected document is too damaged to keep its protection"));
+        return false;
     QPDF &pdf = *input->pdf;
 
     {

@@ -111,13 +111,9 @@ bool crop(const TaskRequest &request, JobContext &job)
     const QString password = inputPassword(request.options, 0);
     PdfBackendError error = PdfBackendError::NoError;
     QString message;
-    std::shared_ptr<qpdfsupport::Source> input =
-        qpdfsupport::open(source, password, false, &error, &message);
+    std::shared_ptr<qpdfsupport::Source> input = openToRewrite(job, request, source);
     if (!input)
-        return fail(job, request, failureOf(error), source, message);
-    if (input->encrypted && !input->repairedBytes.isEmpty())
-        return fail(job, request, BatchFailure::NotPdf, source,
-                    QStringLiteral("the protected document is too damaged to keep its protection"));
+        return false;
     QPDF &pdf = *input->pdf;
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
     const QList<int> chosen = pagerange::pages(
@@ -153,9 +149,8 @@ bool crop(const TaskRequest &request, JobContext &job)
         if (kept.width() >= shown.width() * LeastKept &&
             kept.height() >= shown.height() * LeastKept) {
             const QRectF user = annotationgeometry::shownToUserRect(box, rotation, kept);
-            page.replaceKey("/CropBox",
-                            QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
-                                user.left(), user.top(), user.right(), user.bottom())));
+            page.replaceKey("/CropBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+                                            user.left(), user.top(), user.right(), user.bottom())));
         }
         job.progress(int(100 * (n + 1) / chosen.size()));
     }

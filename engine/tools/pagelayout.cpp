@@ -105,16 +105,9 @@ public:
         if (pathidentity::same(m_source, m_target))
             return fail(m_job, m_request, BatchFailure::OutputIsInput, m_source,
                         QStringLiteral("the output would overwrite the source"));
-        PdfBackendError error = PdfBackendError::NoError;
-        QString message;
-        m_input = qpdfsupport::open(m_source, inputPassword(m_request.options, 0), false, &error,
-                                    &message);
+        m_input = openToRewrite(m_job, m_request, m_source);
         if (!m_input)
-            return fail(m_job, m_request, failureOf(error), m_source, message);
-        if (m_input->encrypted && !m_input->repairedBytes.isEmpty())
-            return fail(m_job, m_request, BatchFailure::NotPdf, m_source,
-                        QStringLiteral("the protected document is too damaged to keep its "
-                                       "protection"));
+            return false;
         try {
             // Comments and form values are part of what a printed sheet shows.
             QPDFPageDocumentHelper(*m_input->pdf).flattenAnnotations();
