@@ -3288,6 +3288,18 @@
         <source>文档至少要保留一页，不能删除全部页面</source>
         <translation>يجب أن يحتفظ المستند بصفحة واحدة على الأقل، ولا يمكن حذف كل الصفحات</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>صفحات لكل ورقة</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>كتيّب</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>قص الصفحات</translation>
+    </message>
 </context>
 <context>
     <name>PdfUndoManager</name>

@@ -3276,6 +3276,18 @@ Seiten %2-%3</translation>
         <source>文档至少要保留一页，不能删除全部页面</source>
         <translation>Das Dokument muss mindestens eine Seite behalten, daher können nicht alle Seiten gelöscht werden</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Seiten pro Blatt</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Broschüre</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Seiten zuschneiden</translation>
+    </message>
 </context>
 <context>
     <name>PdfUndoManager</name>

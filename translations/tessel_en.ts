@@ -3276,6 +3276,18 @@ Pages %2-%3</translation>
         <source>文档至少要保留一页，不能删除全部页面</source>
         <translation>The document must keep at least one page, so not all pages can be deleted</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Pages per sheet</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Crop pages</translation>
+    </message>
 </context>
 <context>
     <name>PdfUndoManager</name>

@@ -3276,6 +3276,18 @@ Páginas %2-%3</translation>
         <source>文档至少要保留一页，不能删除全部页面</source>
         <translation>El documento debe conservar al menos una página; no se pueden eliminar todas las páginas</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Páginas por hoja</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Folleto</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Recortar páginas</translation>
+    </message>
 </context>
 <context>
     <name>PdfUndoManager</name>

@@ -3276,6 +3276,18 @@ Pages %2-%3</translation>
         <source>文档至少要保留一页，不能删除全部页面</source>
         <translation>Le document doit conserver au moins une page&#xa0;; toutes les pages ne peuvent pas être supprimées</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>Pages par feuille</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>Livret</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>Recadrer les pages</translation>
+    </message>
 </context>
 <context>
     <name>PdfUndoManager</name>

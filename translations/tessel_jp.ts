@@ -3273,6 +3273,18 @@
         <source>文档至少要保留一页，不能删除全部页面</source>
         <translation>ドキュメントには少なくとも1ページ必要なため、すべてのページを削除することはできません</translation>
     </message>
+    <message>
+        <source>多页合一</source>
+        <translation>ページ割り付け</translation>
+    </message>
+    <message>
+        <source>小册子</source>
+        <translation>小冊子</translation>
+    </message>
+    <message>
+        <source>裁剪页面</source>
+        <translation>ページのトリミング</translation>
+    </message>
 </context>
 <context>
     <name>PdfUndoManager</name>

@@ -137,6 +137,12 @@ PdfTopToolBar::PdfTopToolBar(QWidget *parent)
                {QKeySequence(Qt::CTRL | Qt::Key_D)}, &PdfTopToolBar::propertiesRequested);
     makeAction(Command::Sign, tr("签名"), ViewerIcons + u"signature.png"_s, {},
                &PdfTopToolBar::signRequested);
+    makeAction(Command::NUp, tr("多页合一"), ModernIcons + u"nup.png"_s, {},
+               &PdfTopToolBar::nUpRequested);
+    makeAction(Command::Booklet, tr("小册子"), ModernIcons + u"booklet.png"_s, {},
+               &PdfTopToolBar::bookletRequested);
+    makeAction(Command::Crop, tr("裁剪页面"), ModernIcons + u"crop.png"_s, {},
+               &PdfTopToolBar::cropRequested);
     for (Command command :
          {Command::Undo, Command::Redo, Command::Delete, Command::RotateLeft, Command::RotateRight})
         action(command)->setEnabled(false);
@@ -404,8 +410,9 @@ void PdfTopToolBar::buildToolsMenu()
     m_toolsMenu->setStyle(style);
     m_toolsMenu->setStyleSheet(toolsMenuStyleSheet());
 
-    for (Command command : {Command::Compress, Command::ConvertToOffice, Command::ConvertToImages,
-                            Command::Encrypt, Command::Decrypt, Command::PageNumbers})
+    for (Command command :
+         {Command::Compress, Command::ConvertToOffice, Command::ConvertToImages, Command::Encrypt,
+          Command::Decrypt, Command::PageNumbers, Command::NUp, Command::Booklet, Command::Crop})
         m_toolsMenu->addAction(action(command));
     m_toolsMenu->addSeparator();
     for (Command command : {Command::Insert, Command::Extract, Command::Split})

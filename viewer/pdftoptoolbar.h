@@ -43,6 +43,9 @@ public:
         PageNumbers,
         Properties,
         Sign,
+        NUp,
+        Booklet,
+        Crop,
     };
 
     explicit PdfTopToolBar(QWidget *parent = nullptr);
@@ -106,6 +109,10 @@ Q_SIGNALS:
     void propertiesRequested();
     void signRequested();
     void annotationActionRequested(const QString &actionId);
+    // The page tools, handed the open file.
+    void nUpRequested();
+    void bookletRequested();
+    void cropRequested();
 
 private:
     QAction *makeAction(Command command, const QString &text, const QString &icon,

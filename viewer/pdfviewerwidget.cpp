@@ -224,6 +224,9 @@ void PdfViewerWidget::wire()
     forwardTool(&PdfTopToolBar::convertToImagesRequested, ToolType::PdfToImages);
     forwardTool(&PdfTopToolBar::encryptRequested, ToolType::Encrypt);
     forwardTool(&PdfTopToolBar::decryptRequested, ToolType::Decrypt);
+    forwardTool(&PdfTopToolBar::nUpRequested, ToolType::NUp);
+    forwardTool(&PdfTopToolBar::bookletRequested, ToolType::Booklet);
+    forwardTool(&PdfTopToolBar::cropRequested, ToolType::Crop);
     connect(toolBar, &PdfTopToolBar::searchRequested, m_findBar, &PdfFindBar::openBar);
     connect(m_findBar, &PdfFindBar::recognizeTextRequested, this, [this, model] {
         if (PdfTextRecognition::recognise(model, m_tab->undoManager(), m_tab->recognisedFolder(),

@@ -370,6 +370,9 @@ void TestApp::viewerToolRequests_data()
     QTest::newRow("images") << u"images"_s << 5 << true;
     QTest::newRow("encrypt") << u"encrypt"_s << 7 << true;
     QTest::newRow("decrypt") << u"decrypt"_s << 6 << true;
+    QTest::newRow("pages per sheet") << u"nup"_s << 10 << true;
+    QTest::newRow("booklet") << u"booklet"_s << 11 << true;
+    QTest::newRow("crop") << u"crop"_s << 12 << true;
     QTest::newRow("office") << u"office"_s << 2 << false;
     QTest::newRow("unknown") << u"merge"_s << 0 << false;
 }

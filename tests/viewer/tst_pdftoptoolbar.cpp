@@ -177,9 +177,9 @@ void TestTopToolBar::toolsMenuEntries()
     QStringList texts;
     for (QAction *action : menu->actions())
         texts << (action->isSeparator() ? u"-"_s : action->text());
-    QCOMPARE(texts,
-             (QStringList{u"压缩"_s, u"PDF 转为 Office"_s, u"PDF 转为图像"_s, u"加密 PDF"_s,
-                          u"解锁 PDF"_s, u"页面编号"_s, u"-"_s, u"插入"_s, u"提取"_s, u"拆分"_s}));
+    QCOMPARE(texts, (QStringList{u"压缩"_s, u"PDF 转为 Office"_s, u"PDF 转为图像"_s, u"加密 PDF"_s,
+                                 u"解锁 PDF"_s, u"页面编号"_s, u"多页合一"_s, u"小册子"_s,
+                                 u"裁剪页面"_s, u"-"_s, u"插入"_s, u"提取"_s, u"拆分"_s}));
     QVERIFY(menu->testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(menu->windowFlags() & Qt::NoDropShadowWindowHint);
     PdfToolsMenuStyle style;
@@ -198,9 +198,12 @@ void TestTopToolBar::toolsMenuSignals_data()
     QTest::newRow("encrypt") << 3 << QByteArray("encryptRequested");
     QTest::newRow("decrypt") << 4 << QByteArray("decryptRequested");
     QTest::newRow("page numbers") << 5 << QByteArray("pageNumberRequested");
-    QTest::newRow("insert, as the insert button") << 7 << QByteArray("insertModeRequested");
-    QTest::newRow("extract") << 8 << QByteArray("extractModeRequested");
-    QTest::newRow("split") << 9 << QByteArray("splitModeRequested");
+    QTest::newRow("pages per sheet") << 6 << QByteArray("nUpRequested");
+    QTest::newRow("booklet") << 7 << QByteArray("bookletRequested");
+    QTest::newRow("crop") << 8 << QByteArray("cropRequested");
+    QTest::newRow("insert, as the insert button") << 10 << QByteArray("insertModeRequested");
+    QTest::newRow("extract") << 11 << QByteArray("extractModeRequested");
+    QTest::newRow("split") << 12 << QByteArray("splitModeRequested");
 }
 
 void TestTopToolBar::toolsMenuSignals()

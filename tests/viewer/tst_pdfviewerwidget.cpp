@@ -552,7 +552,7 @@ void TestViewerWidget::toolBarStates()
     QVERIFY(!rotateLeft->isEnabledTo(&viewer));
 
     // Switching views carries the mode to the tool bar; page tasks show in the page grid.
-    viewer.topToolBar()->toolsMenu()->actions().at(8)->trigger();
+    viewer.topToolBar()->action(PdfTopToolBar::Command::Extract)->trigger();
     QCOMPARE(viewer.viewMode(), PdfViewMode::PageManageView);
     QCOMPARE(viewer.workspaceMode(), PdfWorkspaceMode::Extract);
     QCOMPARE(viewer.viewStack()->currentIndex(), 1);
@@ -799,6 +799,8 @@ void TestViewerWidget::toolRequests_data()
     QTest::newRow("decrypt") << 4 << u"decrypt"_s << false;
     // Page numbers are the viewer's own: no tool page is asked for.
     QTest::newRow("page numbers") << 5 << QString() << false;
+    QTest::newRow("pages per sheet") << 6 << u"nup"_s << false;
+    QTest::newRow("crop") << 8 << u"crop"_s << false;
 }
 
 void TestViewerWidget::toolRequests()

@@ -232,6 +232,7 @@ void TestViewerTabs::viewerToolRequestsOpenToolTabs_data()
     QTest::newRow("encrypt") << 3 << int(ToolType::Encrypt) << true;
     QTest::newRow("decrypt") << 4 << int(ToolType::Decrypt) << true;
     QTest::newRow("page numbers: no tool") << 5 << 0 << false;
+    QTest::newRow("booklet") << 7 << int(ToolType::Booklet) << true;
 }
 
 void TestViewerTabs::viewerToolRequestsOpenToolTabs()
