@@ -47,9 +47,16 @@ SideNavigationBar::SideNavigationBar(QWidget *parent)
     layout->addSpacing(6);
     layout->addWidget(m_listView);
 
-    setStyleSheet(u"SideNavigationBar{background:%1;}"
-                  u"QListView{background:transparent;border:none;outline:none;}"_s.arg(
-                      Theme::windowBackground));
+    // With more tools than the window is high, the list scrolls under a thin bar of the kit.
+    setStyleSheet(uR"(
+SideNavigationBar { background: %1; }
+QListView { background: transparent; border: none; outline: none; }
+QScrollBar:vertical { background: transparent; width: 6px; margin: 2px 0; }
+QScrollBar::handle:vertical { background: %2; border-radius: 3px; min-height: 40px; }
+QScrollBar::handle:vertical:hover { background: %3; }
+QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
+)"_s.arg(Theme::windowBackground, Theme::borderStrong, Theme::textMuted));
 
     fillModel();
 
