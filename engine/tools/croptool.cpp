@@ -4,6 +4,7 @@
 #include "batchsupport.h"
 #include "cropspec.h"
 #include "jobcontext.h"
+#include "jobrunner.h"
 #include "pagerange.h"
 #include "pathidentity.h"
 #include "pdfeditorbackend.h"
@@ -12,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QThread>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -19,6 +21,8 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 using namespace batchsupport;
 
@@ -122,37 +126,76 @@ bool crop(const TaskRequest &request, JobContext &job)
         return fail(job, request, BatchFailure::NoPages, source,
                     QStringLiteral("no pages in the range"));
 
-    for (qsizetype n = 0; n < chosen.size(); ++n) {
+    // The pages' geometry is read here, since qpdf is for one thread; the renderings of an
+    // auto-crop are made on as many threads as the budget gives.
+    struct Page
+    {
+        QPDFObjectHandle object;
+        QRectF box;
+        int rotation = 0;
+        QSizeF shown;
+        std::optional<QMarginsF> margins;
+        QString error;
+    };
+    std::vector<Page> places;
+    places.reserve(size_t(chosen.size()));
+    for (const int index : chosen) {
+        Page place;
+        place.object = pages[size_t(index)].getObjectHandle();
+        place.box = annotationgeometry::visibleBox(place.object);
+        place.rotation = qpdfsupport::ownRotation(place.object);
+        place.shown = place.rotation % 180 ? place.box.size().transposed() : place.box.size();
+        place.margins = points(spec->millimetres);
+        places.push_back(place);
+    }
+    if (spec->automatic) {
+        const int count = int(places.size());
+        std::atomic<int> next{0};
+        std::atomic<int> done{0};
+        const double room = points(spec->millimetres).left();
+        const auto worker = [&] {
+            for (int n = next++; n < count && !job.cancelled(); n = next++) {
+                Page &place = places[size_t(n)];
+                PdfSourcePage drawn;
+                drawn.filePath = source;
+                drawn.password = password;
+                drawn.pageIndex = chosen.at(n);
+                drawn.pageSize = place.shown;
+                const QSize pixels =
+                    place.shown.scaled(RenderLongSide, RenderLongSide, Qt::KeepAspectRatio)
+                        .toSize();
+                PdfBackendError drawError = PdfBackendError::NoError;
+                const QImage image =
+                    PdfEditorBackend::renderPage(drawn, pixels, &drawError, &place.error);
+                place.margins =
+                    image.isNull() ? std::nullopt : contentMargins(image, place.shown, room);
+                if (image.isNull() && place.error.isEmpty())
+                    place.error = QStringLiteral("page %1 could not be drawn").arg(n + 1);
+                job.progress(100 * ++done / count);
+            }
+        };
+        jobs::runInParallel(
+            std::clamp(QThread::idealThreadCount(), 1, count), worker,
+            [&] { return next.load() < count; }, job.cancelFlag());
         if (job.cancelled())
             return fail(job, request, BatchFailure::Cancelled, QString(),
                         QStringLiteral("cancelled"));
-        const int index = chosen.at(n);
-        QPDFObjectHandle page = pages[size_t(index)].getObjectHandle();
-        const QRectF box = annotationgeometry::visibleBox(page);
-        const int rotation = qpdfsupport::ownRotation(page);
-        const QSizeF shown = rotation % 180 ? box.size().transposed() : box.size();
-        std::optional<QMarginsF> margins = points(spec->millimetres);
-        if (spec->automatic) {
-            PdfSourcePage drawn;
-            drawn.filePath = source;
-            drawn.password = password;
-            drawn.pageIndex = index;
-            drawn.pageSize = shown;
-            const QSize pixels =
-                shown.scaled(RenderLongSide, RenderLongSide, Qt::KeepAspectRatio).toSize();
-            const QImage image = PdfEditorBackend::renderPage(drawn, pixels, &error, &message);
-            if (image.isNull())
-                return fail(job, request, failureOf(error), source, message);
-            margins = contentMargins(image, shown, margins->left());
+        for (const Page &place : places) {
+            if (!place.error.isEmpty())
+                return fail(job, request, BatchFailure::NotPdf, source, place.error);
         }
-        const QRectF kept = margins ? QRectF(QPointF(), shown).marginsRemoved(*margins) : QRectF();
-        if (kept.width() >= shown.width() * LeastKept &&
-            kept.height() >= shown.height() * LeastKept) {
-            const QRectF user = annotationgeometry::shownToUserRect(box, rotation, kept);
-            page.replaceKey("/CropBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
-                                            user.left(), user.top(), user.right(), user.bottom())));
-        }
-        job.progress(int(100 * (n + 1) / chosen.size()));
+    }
+    for (Page &place : places) {
+        const QRectF kept = place.margins
+                                ? QRectF(QPointF(), place.shown).marginsRemoved(*place.margins)
+                                : QRectF();
+        if (kept.width() < place.shown.width() * LeastKept ||
+            kept.height() < place.shown.height() * LeastKept)
+            continue;
+        const QRectF user = annotationgeometry::shownToUserRect(place.box, place.rotation, kept);
+        place.object.replaceKey("/CropBox",
+                                QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+                                    user.left(), user.top(), user.right(), user.bottom())));
     }
 
     StagedFile staged(QFileInfo(target).absolutePath(), &job);
